@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/ports/port.h"
+
+namespace frostrow {
+
+// A shipped file that is missing or wrong. The message reads "file:line: reason".
+class AssetError : public std::runtime_error {
+public:
+    // Line 0 stands for the whole file.
+    AssetError(std::string_view file, int line, std::string_view reason);
+};
+
+// The shipped data, by path below the assets folder, such as "levels/level_1.toml".
+class Assets final : public Port {
+public:
+    explicit Assets(std::filesystem::path folder) : folder(std::move(folder)) {}
+
+    std::optional<std::string> Find(const std::string& path) const;
+    // Throws AssetError when the file cannot be read.
+    std::string Read(const std::string& path) const;
+
+    // Serves `content` under that path from now on, whatever the folder holds.
+    void Override(std::string path, std::string content) { overrides[std::move(path)] = std::move(content); }
+
+private:
+    std::filesystem::path folder;
+    std::map<std::string, std::string> overrides;
+};
+
+}  // namespace frostrow

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/ports/port.h"
+
+namespace frostrow {
+
+// Turns pictures that arrive at run time into ones that can be drawn by name, like the shipped art.
+class PictureDecoder : public Port {
+public:
+    struct Picture {
+        std::string name;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Takes PNG or JPEG. Gives nothing for other data, or for too many bytes or pixels.
+    virtual std::optional<Picture> Decode(std::string_view bytes) = 0;
+};
+
+}  // namespace frostrow
