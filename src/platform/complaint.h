@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace frostrow {
+
+// Where a part of the platform tells of a fault that it carries on from, in one line.
+using Complain = std::function<void(const std::string&)>;
+
+// Tells the player, whether or not the game's log is switched on.
+void ComplainOnStandardError(const std::string& line);
+
+}  // namespace frostrow

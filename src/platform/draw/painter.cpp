@@ -1,0 +1,144 @@
+#include "platform/draw/painter.h"
+
+#include <bit>
+
+#include <fmt/format.h>
+
+#include "platform/draw/quad.h"
+
+namespace frostrow {
+
+namespace {
+
+// Counters and clocks make new texts without end; laying one out again is cheap.
+constexpr std::size_t kMaxLayouts = 1024;
+
+Vec2 FittedSize(const PictureDraw& picture, const Artwork* artwork) {
+    if (!artwork) return picture.box;
+    const Vec2 natural = artwork->Size();
+    const Vec2 scale{picture.box.x / natural.x, picture.box.y / natural.y};
+    switch (picture.fit) {
+        case Fit::Inside: return artwork->IsSliced() ? picture.box : natural * std::min(scale.x, scale.y);
+        case Fit::Cover: return natural * std::max(scale.x, scale.y);
+        case Fit::Natural: return natural;
+        case Fit::Stretch: break;
+    }
+    return picture.box;
+}
+
+Rect FilledPart(Rect box, const PictureDraw& picture) {
+    const float fill = std::min(picture.fill, 1.0f);
+    switch (picture.fillMode) {
+        case FillMode::Rightward: box.max.x = Lerp(box.min.x, box.max.x, fill); break;
+        case FillMode::Leftward: box.min.x = Lerp(box.max.x, box.min.x, fill); break;
+        case FillMode::Upward: box.max.y = Lerp(box.min.y, box.max.y, fill); break;
+        case FillMode::Clockwise: break;
+    }
+    return box;
+}
+
+// False too for a transform that holds no numbers.
+bool CanBeSeen(const Quad& quad, Rect visible) {
+    constexpr float kThinnest = 0.25f;
+    const Vec2 size = quad.whole.Size();
+    return size.x * quad.toScreen.xAxis.Length() > kThinnest &&
+           size.y * quad.toScreen.yAxis.Length() > kThinnest &&
+           quad.toScreen.Apply(quad.shown).Overlaps(visible);
+}
+
+std::uint32_t KeyOf(Color color) { return std::bit_cast<std::uint32_t>(ToSdl(color)); }
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer& renderer, PictureLibrary& pictures, const std::filesystem::path& font)
+    : renderer(renderer), pictures(pictures), typeface(font), sprites(renderer) {}
+
+void Painter::Paint(const DrawList& list, Mode mode) {
+    SDL_GetRendererOutputSize(&renderer, &screen.width, &screen.height);
+    sprites.BeginFrame(screen, mode == Mode::Still);
+    SetClip(std::nullopt);
+
+    const SDL_Color background = ToSdl(list.background);
+    SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer);
+    for (const DrawItem& item : list.items) {
+        if (item.clip != clip) SetClip(item.clip);
+        if (ToSdl(item.tint).a == 0 || visible.Size().x < 1 || visible.Size().y < 1) continue;
+        std::visit([&](const auto& content) { Draw(item, content); }, item.content);
+    }
+    SDL_RenderFlush(&renderer);
+    sprites.EndFrame();
+}
+
+void Painter::SetClip(const std::optional<Rect>& rect) {
+    clip = rect;
+    visible = {{}, screen.ToVec2()};
+    if (clip) visible = visible.Intersection(*clip);
+    const SDL_Rect pixels = SnapToPixels(visible);
+    SDL_RenderSetClipRect(&renderer, clip ? &pixels : nullptr);
+}
+
+void Painter::Draw(const DrawItem& item, const PictureDraw& picture) {
+    const Artwork* artwork = picture.picture.empty() ? nullptr : pictures.Find(picture.picture);
+    if (picture.fill <= 0 || (!artwork && !picture.picture.empty())) return;
+
+    const Vec2 size = FittedSize(picture, artwork);
+    const Rect whole = Rect::Around({}, size);
+    const Rect cut = picture.fit == Fit::Cover ? Rect::Around({}, picture.box) : whole;
+    const Quad quad{item.toScreen, whole, FilledPart(cut, picture), item.tint};
+    if (!CanBeSeen(quad, visible)) return;
+
+    const Sprite* sprite = nullptr;
+    if (artwork) {
+        // A sliced picture is another picture in every box.
+        const std::string sliced =
+            artwork->IsSliced() ? fmt::format("{} {:.0f} {:.0f}", picture.picture, size.x, size.y) : "";
+        sprite = sprites.Get(sliced.empty() ? picture.picture : sliced, quad.SpriteSize(),
+                             [&](PixelSize pixels) { return artwork->Rasterise(size, pixels); });
+        if (!sprite) return;
+    }
+    if (picture.fillMode == FillMode::Clockwise && picture.fill < 1) {
+        quad.DrawSector(renderer, sprite, picture.fill);
+    } else if (sprite) {
+        quad.Draw(renderer, *sprite, visible);
+    } else {
+        quad.Fill(renderer);
+    }
+}
+
+void Painter::Draw(const DrawItem& item, const TextDraw& text) {
+    if (text.text.empty() || text.fontSize <= 0) return;
+    std::string key =
+        fmt::format("{:.0f} {:.0f} {:.1f} {:.1f} {}{:d}{:d} {}", text.box.x, text.box.y, text.fontSize,
+                    text.outlineWidth, static_cast<int>(text.align), text.wrap, text.rich, text.text);
+    const TextLayout& layout = LayoutOf(text, key);
+
+    // The colours are part of the sprite, but fading is not.
+    const Color color = item.tint.WithAlpha(1);
+    const Quad quad{item.toScreen, layout.bounds, layout.bounds, Color().WithAlpha(item.tint.a)};
+    if (!CanBeSeen(quad, visible)) return;
+    key += fmt::format(" {:x} {:x}", KeyOf(color), KeyOf(text.outline));
+    const Sprite* sprite = sprites.Get(key, quad.SpriteSize(), [&](PixelSize pixels) {
+        return typeface.Rasterise(layout, color, text.outline, pixels);
+    });
+    if (sprite) quad.Draw(renderer, *sprite, visible);
+}
+
+void Painter::Draw(const DrawItem& item, const MeshDraw& mesh) {
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(mesh.vertices.size());
+    for (const MeshDraw::Vertex& vertex : mesh.vertices) {
+        const Vec2 pixel = item.toScreen.Apply(vertex.position);
+        vertices.push_back({{pixel.x, pixel.y}, ToSdl(vertex.color * item.tint), {}});
+    }
+    SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(&renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+const TextLayout& Painter::LayoutOf(const TextDraw& text, const std::string& key) {
+    if (const auto found = layouts.find(key); found != layouts.end()) return found->second;
+    if (layouts.size() >= kMaxLayouts) layouts.clear();
+    return layouts.emplace(key, typeface.Lay(text)).first->second;
+}
+
+}  // namespace frostrow

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/render/draw_list.h"
+#include "platform/draw/picture_library.h"
+#include "platform/draw/sprite_cache.h"
+#include "platform/draw/typeface.h"
+
+namespace frostrow {
+
+// Paints draw lists with an SDL renderer, which must outlive it.
+class Painter final {
+public:
+    enum class Mode {
+        Moving,  // one frame of many: what is changing its size may be a little soft
+        Still,   // all is drawn at its exact size, however long that takes
+    };
+
+    Painter(SDL_Renderer& renderer, PictureLibrary& pictures, const std::filesystem::path& font);
+
+    void Paint(const DrawList& list, Mode mode);
+    // For when the renderer has lost its textures.
+    void ForgetSprites() { sprites.Clear(); }
+    const SpriteCache& Sprites() const { return sprites; }
+
+private:
+    void Draw(const DrawItem& item, const PictureDraw& picture);
+    void Draw(const DrawItem& item, const TextDraw& text);
+    void Draw(const DrawItem& item, const MeshDraw& mesh);
+    void SetClip(const std::optional<Rect>& rect);
+    const TextLayout& LayoutOf(const TextDraw& text, const std::string& key);
+
+    SDL_Renderer& renderer;
+    PictureLibrary& pictures;
+    Typeface typeface;
+    SpriteCache sprites;
+    std::map<std::string, TextLayout> layouts;
+    PixelSize screen;
+    std::optional<Rect> clip;
+    // What the screen and the clip leave.
+    Rect visible;
+};
+
+}  // namespace frostrow

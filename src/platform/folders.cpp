@@ -1,0 +1,41 @@
+#include "platform/folders.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+namespace frostrow {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The XDG rules say to ignore a relative path.
+std::optional<fs::path> AbsolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (!value || !fs::path(value).is_absolute()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+ShippedFiles ShippedFiles::Locate() {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = (beside / FROSTROW_DATA_FROM_BIN).lexically_normal();
+    for (const fs::path& root : {beside, installed}) {
+        if (fs::is_directory(root / "assets")) {
+            return {root / "assets", root / "sounds", root / "fonts/Comfortaa-Bold.ttf"};
+        }
+    }
+    throw std::runtime_error(
+        fmt::format("the game's assets are neither in {} nor in {}", beside.string(), installed.string()));
+}
+
+fs::path DefaultDataFolder() {
+    if (const auto data = AbsolutePathIn("XDG_DATA_HOME")) return *data / "frostrow";
+    if (const auto home = AbsolutePathIn("HOME")) return *home / ".local/share/frostrow";
+    throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a data folder with --home");
+}
+
+}  // namespace frostrow
