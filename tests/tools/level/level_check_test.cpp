@@ -1,0 +1,48 @@
+#include "level/level_check.h"
+
+#include <gmock/gmock.h>
+
+#include "core/rules/level_file.h"
+#include "support/drawn_level.h"
+
+namespace frostrow {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+std::vector<std::string> FaultsOf(std::string_view row, FruitKind fruit = FruitKind::Banana,
+                                  std::string_view settings = "") {
+    const std::string wall(row.size() + 2, '#');
+    return FindFaults(ParseLevel(DrawnLevel(fmt::format("{0}\n#{1}#\n{0}", wall, row), {fruit}, settings)));
+}
+
+TEST(LevelCheck, OnlyWallsPutSomethingOutOfReach) {
+    EXPECT_THAT(FaultsOf("1=F*=ko#."), IsEmpty());
+    EXPECT_THAT(FaultsOf("1o#2"), Contains("a fruit lies at column 3, row 2, out of player 2's reach"));
+    EXPECT_THAT(FaultsOf("1o#*"), Contains(HasSubstr("a star lies at column 5")));
+    EXPECT_THAT(FaultsOf("1o#k"), Contains(HasSubstr("a pickup lies at column 5")));
+}
+
+TEST(LevelCheck, FindsPocketsThatAFruitOrABurrowerCanGetInto) {
+    EXPECT_THAT(FaultsOf("1o#.", FruitKind::Pineapple),
+                Contains(HasSubstr("a pineapple can hop to column 5")));
+    EXPECT_THAT(FaultsOf("1o##.", FruitKind::Pineapple), IsEmpty());
+    EXPECT_THAT(FaultsOf("1o##.", FruitKind::Cherry), Contains(HasSubstr("a cherry can land on column 6")));
+    EXPECT_THAT(FaultsOf("1o##.", FruitKind::Cherry, "teleport_area = { columns = [2, 5], rows = [2, 2] }"),
+                IsEmpty());
+    EXPECT_THAT(FaultsOf("1o=U#."), Contains(HasSubstr("a burrower can surface at column 7")));
+}
+
+TEST(LevelCheck, FindsEnemiesThatGetToAStartTooSoon) {
+    for (const auto* row : {"1o........W", "1o=B", "1o#J", "1o................R", "1o...........S"}) {
+        EXPECT_THAT(FaultsOf(row), Contains(HasSubstr("can get to player 1 within 5 s"))) << row;
+    }
+    for (const auto* row : {"1o.........W", "1o=C", "1o==J", "1o===B", "1o=R"}) {
+        EXPECT_THAT(FaultsOf(row), IsEmpty()) << row;
+    }
+}
+
+}  // namespace
+}  // namespace frostrow
