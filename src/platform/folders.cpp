@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <sys/file.h>
 
 namespace frostrow {
 
@@ -32,10 +33,21 @@ ShippedFiles ShippedFiles::Locate() {
         fmt::format("the game's assets are neither in {} nor in {}", beside.string(), installed.string()));
 }
 
-fs::path DefaultDataFolder() {
+fs::path DataFolder::DefaultPath() {
     if (const auto data = AbsolutePathIn("XDG_DATA_HOME")) return *data / "frostrow";
     if (const auto home = AbsolutePathIn("HOME")) return *home / ".local/share/frostrow";
     throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a data folder with --home");
+}
+
+DataFolder::DataFolder(fs::path folder) : path(std::move(folder)) {
+    // A folder that cannot be made is for the store to complain of.
+    std::error_code ignored;
+    fs::create_directories(path, ignored);
+    directory.reset(opendir(path.c_str()));
+    if (directory && flock(dirfd(directory.get()), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw std::runtime_error(fmt::format(
+            "another Frostrow is using {}; close it, or name another folder with --home", path.string()));
+    }
 }
 
 }  // namespace frostrow

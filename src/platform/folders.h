@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include <dirent.h>
+
+#include "platform/handle.h"
+
 namespace frostrow {
 
 // Where the files that ship with the game lie.
@@ -15,7 +19,21 @@ struct ShippedFiles {
     static ShippedFiles Locate();
 };
 
-// The folder for the player's data: "frostrow" below XDG_DATA_HOME or its default.
-std::filesystem::path DefaultDataFolder();
+// The folder of the player's data, which one running game has to itself.
+class DataFolder final {
+public:
+    // "frostrow" below XDG_DATA_HOME or its default.
+    static std::filesystem::path DefaultPath();
+
+    // Makes the folder if it can. Throws when another game is using it.
+    explicit DataFolder(std::filesystem::path path);
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+    // The lock on it ends with the process, however that ends.
+    Handle<DIR, closedir> directory;
+};
 
 }  // namespace frostrow

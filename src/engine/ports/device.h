@@ -21,8 +21,8 @@ public:
     virtual std::string UniqueId() const = 0;
     virtual bool IsAppInstalled(const std::string& packageId) const = 0;
 
-    // Opens http, https and market links only.
-    virtual void OpenUrl(const std::string& url) = 0;
+    // Opens http, https and market links only. False when the link is refused or nothing opens it.
+    virtual bool OpenUrl(const std::string& url) = 0;
     virtual void Vibrate() = 0;
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     // Ends the program after this frame.

@@ -1,0 +1,90 @@
+#include "platform/desktop_device.h"
+
+#include <ctime>
+#include <fstream>
+#include <random>
+
+#include <SDL_locale.h>
+#include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/handle.h"
+
+namespace frostrow {
+
+namespace {
+
+// A random number, which says nothing about the machine. Where it cannot be kept it lasts one run.
+std::string ReadOrMakeId(const std::filesystem::path& file) {
+    constexpr std::size_t kDigits = 32;
+    std::string id;
+    std::ifstream(file) >> id;
+    if (id.size() == kDigits && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
+
+    std::random_device random;
+    for (id.clear(); id.size() < kDigits;) id += fmt::format("{:08x}", random());
+    std::ofstream(file) << id << '\n';
+    return id;
+}
+
+}  // namespace
+
+bool IsOpenableLink(std::string_view url) {
+    std::string scheme(url.substr(0, url.find("://")));
+    for (char& letter : scheme) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return scheme.size() < url.size() && (scheme == "http" || scheme == "https" || scheme == "market") &&
+           std::ranges::none_of(url, [](unsigned char byte) { return byte <= ' '; });
+}
+
+DesktopDevice::DesktopDevice(const std::filesystem::path& dataFolder)
+    : uniqueId(ReadOrMakeId(dataFolder / "device-id")) {
+    const Handle<SDL_Locale, SDL_free> locales(SDL_GetPreferredLocales());
+    if (locales && locales->language) language = locales->language;
+    if (locales && locales->country) region = locales->country;
+}
+
+DateTime DesktopDevice::LocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateTime(std::chrono::seconds(now + local.tm_gmtoff));
+}
+
+// Loopback counts: the stand-ins for outside services need no more than this machine.
+Reachability DesktopDevice::NetworkReachability() const {
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return Reachability::None;
+    const Handle<ifaddrs, freeifaddrs> interfaces(first);
+    for (const ifaddrs* interface = first; interface; interface = interface->ifa_next) {
+        if (interface->ifa_flags & IFF_UP) return Reachability::LocalNetwork;
+    }
+    return Reachability::None;
+}
+
+bool DesktopDevice::OpenUrl(const std::string& url) {
+    if (!IsOpenableLink(url)) return false;
+    std::string program = "xdg-open";
+    std::string link = url;
+    const std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
+
+    // A browser that inherited the game's sockets would hold their ports after the game has ended.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    pid_t opener = 0;
+    const bool started =
+        posix_spawnp(&opener, program.c_str(), &actions, nullptr, arguments.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (started) openers.push_back(opener);
+    return started;
+}
+
+void DesktopDevice::Poll() {
+    std::erase_if(openers, [](pid_t opener) { return waitpid(opener, nullptr, WNOHANG) != 0; });
+}
+
+}  // namespace frostrow

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+
+namespace frostrow {
+
+// Paces a loop in real time.
+class FrameClock final {
+public:
+    // Sleeps until the next frame is due, and gives the seconds since the last call.
+    float Tick(int framesPerSecond);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point last = Clock::now();
+    Clock::time_point due = last;
+};
+
+}  // namespace frostrow

@@ -1,0 +1,159 @@
+#include "platform/sqlite.h"
+
+#include <fmt/format.h>
+
+namespace frostrow {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kToWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+
+// Locked for good, the log needs no file of shared memory, so it can be read on a full disk too. With
+// this log a commit does not wait for the disk, and still is whole or absent after a crash.
+constexpr const char* kSettings = R"(
+    PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+)";
+
+struct Binder {
+    sqlite3_stmt* statement;
+    int index;
+
+    int operator()(std::monostate) const { return sqlite3_bind_null(statement, index); }
+    int operator()(std::int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+    int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+    int operator()(const std::string& text) const {
+        return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+};
+
+Database::Cell CellOf(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: return std::int64_t{sqlite3_column_int64(statement, column)};
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_TEXT: {
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            return std::string(text, text + sqlite3_column_bytes(statement, column));
+        }
+        default: return {};
+    }
+}
+
+// Never takes the place of a file that was moved aside before. Empty when the folder does not allow it.
+fs::path MoveAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, aside, error);
+    if (error) return {};
+    fs::rename(file.string() + "-wal", aside.string() + "-wal", error);
+    return aside;
+}
+
+}  // namespace
+
+Database::Database(const std::string& name, int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    connection.reset(opened);
+    Check(result);
+}
+
+Database Database::InMemory(const char* schema) {
+    Database database(":memory:", kToWrite);
+    database.RunScript(schema);
+    return database;
+}
+
+Database Database::Open(const fs::path& file, const char* schema, const Complain& complain) {
+    try {
+        return OpenToWrite(file, schema);
+    } catch (const SqliteError& error) {
+        if (const fs::path aside = error.MeansDamage() ? MoveAside(file) : ""; !aside.empty()) {
+            complain(fmt::format("{} is damaged; it is kept as {} and a new one is begun", file.string(),
+                                 aside.filename().string()));
+            return Open(file, schema, complain);
+        }
+        complain(
+            fmt::format("cannot write {} ({}); progress will not be saved", file.string(), error.what()));
+    }
+    try {
+        Database database = OpenToRead(file);
+        database.RunScript(schema);
+        return database;
+    } catch (const SqliteError&) {
+        return InMemory(schema);
+    }
+}
+
+Database Database::OpenToWrite(const fs::path& file, const char* schema) {
+    Database database(fs::absolute(file), kToWrite);
+    // Until the file has proved sound, closing it must not fold the log into it or delete the log.
+    sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    database.RunScript(kSettings);
+    database.CheckIntegrity();
+    sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    database.RunScript(schema);
+    return database;
+}
+
+Database Database::OpenToRead(const fs::path& file) {
+    // Only an address can say "immutable", without which SQLite wants to create a log beside the file.
+    std::string address = "file:";
+    for (const unsigned char byte : fs::absolute(file).string()) address += fmt::format("%{:02x}", byte);
+    Database database(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    database.CheckIntegrity();
+    return database;
+}
+
+std::vector<Database::Row> Database::Run(const char* sql, const Row& parameters) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection.get(), sql, -1, &prepared, nullptr));
+    const Handle<sqlite3_stmt, sqlite3_finalize> statement(prepared);
+    for (int index = 1; const Cell& parameter : parameters)
+        Check(std::visit(Binder{prepared, index++}, parameter));
+
+    std::vector<Row> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(prepared)) == SQLITE_ROW) {
+        Row& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(prepared); ++column) {
+            row.push_back(CellOf(prepared, column));
+        }
+    }
+    if (result != SQLITE_DONE) Check(result);
+    return rows;
+}
+
+void Database::Transact(const std::function<void()>& work) {
+    RunScript("BEGIN");
+    try {
+        work();
+        RunScript("COMMIT");
+    } catch (...) {
+        // This fails harmlessly where the error has rolled back already.
+        sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::RunScript(const char* sql) {
+    Check(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::CheckIntegrity() {
+    if (Run("PRAGMA quick_check(1)") != std::vector<Row>(1, Row{"ok"})) {
+        throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+    }
+}
+
+void Database::Check(int result) const {
+    if (result != SQLITE_OK) throw SqliteError(result, sqlite3_errmsg(connection.get()));
+}
+
+}  // namespace frostrow

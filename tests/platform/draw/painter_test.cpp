@@ -1,0 +1,191 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "platform/draw/offscreen.h"
+#include "platform/folders.h"
+#include "support/temp_folder.h"
+
+namespace frostrow {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class PainterTest : public testing::Test {
+protected:
+    PainterTest() {
+        assets.Override("art/palette.toml", R"(
+            colors = { main = "#ff0000", other = "#00ff00" }
+            variants.blue = { main = "#0000ff" })");
+        AddPicture("halves", R"svg(viewBox="0 0 20 10">
+            <path d="M0 0h10v10H0z" fill="var(--main)"/><path d="M10 0h10v10H10z" fill="var(--other)"/>)svg");
+        AddPicture("frame", R"(viewBox="0 0 40 40" data-slice="12">
+            <path d="M0 0h40v40H0z" fill="#f00"/><path d="M10 10h20v20H10z" fill="#0f0"/>)");
+        AddPicture("glass", R"(viewBox="0 0 8 8"><path d="M0 0h8v8H0z" fill="#fff" opacity=".5"/>)");
+        pictures.emplace(assets, [this](const std::string& line) { complaints.push_back(line); });
+        screen.emplace(PixelSize{80, 80}, *pictures, ShippedFiles::Locate().font);
+    }
+
+    void AddPicture(std::string_view name, std::string_view svg) {
+        assets.Override(fmt::format("art/{}.svg", name), fmt::format("<svg {}</svg>", svg));
+    }
+
+    static DrawItem Centred(PictureDraw picture, float degrees = 0, Vec2 scale = {1, 1}) {
+        return {.toScreen = Affine::From({40, 40}, 0, {1, -1}) * Affine::From({}, degrees, scale),
+                .content = picture};
+    }
+
+    // The screen as four rows of four letters: red, green, blue, yellow or a dot for black.
+    std::string Sample(DrawItem item) {
+        screen->Paint({Color::Hex(0), {std::move(item)}});
+        std::string letters;
+        for (const int y : {5, 25, 55, 75}) {
+            if (!letters.empty()) letters += ' ';
+            for (const int x : {5, 25, 55, 75}) {
+                const std::uint32_t pixel = screen->PixelAt(x, y);
+                letters += ".bgcrmyw"[(pixel >> 21 & 4) | (pixel >> 14 & 2) | (pixel >> 7 & 1)];
+            }
+        }
+        return letters;
+    }
+
+    Assets assets{""};
+    std::vector<std::string> complaints;
+    std::optional<PictureLibrary> pictures;
+    std::optional<Offscreen> screen;
+};
+
+TEST_F(PainterTest, FitsFillsAndTurnsPictures) {
+    const Vec2 all{80, 80};
+    const std::pair<DrawItem, const char*> cases[] = {
+        {Centred({"halves", all}), ".... rrgg rrgg ...."},
+        {Centred({"halves@blue", all, Fit::Stretch}), "bbgg bbgg bbgg bbgg"},
+        {Centred({"halves", {40, 80}, Fit::Cover}), ".rg. .rg. .rg. .rg."},
+        {Centred({"halves", {}, Fit::Natural}, 0, {2, 4}), ".... .rg. .rg. ...."},
+        {Centred({"frame", all}), "rrrr rggr rggr rrrr"},
+        {Centred({"halves", all, Fit::Stretch, 0.75f}), "rrg. rrg. rrg. rrg."},
+        {Centred({"halves", all, Fit::Stretch, 0.75f, FillMode::Leftward}), ".rgg .rgg .rgg .rgg"},
+        {Centred({"halves", all, Fit::Stretch, 0.25f, FillMode::Upward}), ".... .... .... rrgg"},
+        {Centred({"halves", all, Fit::Stretch, 0.75f, FillMode::Clockwise}), "..gg ..gg rrgg rrgg"},
+        {Centred({"halves", all, Fit::Stretch, 0.75f}, 0, {-1, 1}), ".grr .grr .grr .grr"},
+        {Centred({"halves", all}, 90), ".gg. .gg. .rr. .rr."},
+        {Centred({"halves", all}, 90, {-1, 1}), ".rr. .rr. .gg. .gg."},
+        {Centred({"halves", all}, 180), ".... ggrr ggrr ...."},
+        {Centred({"", {80, 40}}, 90), ".ww. .ww. .ww. .ww."},
+        {Centred({"halves", all}, 0, {0, 0}), ".... .... .... ...."},
+    };
+    for (const auto& [item, expected] : cases) EXPECT_EQ(Sample(item), expected);
+    EXPECT_THAT(complaints, testing::IsEmpty());
+}
+
+TEST_F(PainterTest, TintsAndClips) {
+    DrawItem item = Centred({"halves", {80, 80}, Fit::Stretch});
+    item.tint = Color::Hex(0x00ff00);
+    item.clip = Rect{{0, 0}, {60, 40}};
+    EXPECT_EQ(Sample(item), "..g. ..g. .... ....");
+
+    item.content = MeshDraw{{{{-40, 40}}, {{40, 40}}, {{-40, 0}}}};
+    EXPECT_EQ(Sample(item), "ggg. gg.. .... ....");
+    item.clip = Rect{{50, 50}, {10, 10}};
+    EXPECT_EQ(Sample(item), ".... .... .... ....");
+}
+
+TEST_F(PainterTest, TilesNeitherPartNorOverlapAtAnySize) {
+    for (const float cell : {9.0f, 9.3f, 10.5f, 13.77f}) {
+        DrawList list{Color::Hex(0)};
+        for (float y = -0.37f; y < 10; ++y) {
+            for (float x = -0.5f; x < 10; ++x) {
+                list.items.push_back({.toScreen = Affine::From(Vec2{x, y} * cell, 0, {cell, -cell}),
+                                      .content = PictureDraw{"glass", {1, 1}}});
+            }
+        }
+        screen->Paint(list);
+        for (int at = 0; at < 80; ++at)
+            ASSERT_NEAR(screen->PixelAt(at, at) & 0xff, 126, 4) << cell << " at " << at;
+    }
+}
+
+TEST_F(PainterTest, RasterisesOnlyOnceATweenHasComeToRest) {
+    const auto paintAt = [this](float scale) {
+        screen->Paint({{}, {Centred({"halves", {60, 60}}, 0, {scale, scale})}}, Painter::Mode::Moving);
+    };
+    for (float time = 0; time < 30; time += 0.2f) paintAt(1 + std::sin(time) / 5);
+    EXPECT_EQ(screen->Sprites().RasterisedCount(), 1u);
+    for (int frame = 0; frame < 30; ++frame) paintAt(1.1f);
+    EXPECT_EQ(screen->Sprites().RasterisedCount(), 2u);
+}
+
+TEST_F(PainterTest, KeepsItsSpritesWithinABudget) {
+    for (float width = 2000; width < 3000; ++width) {
+        screen->Paint({{}, {Centred({"frame", {width, 2000}}, 0, {0.05f, 0.05f})}});
+        ASSERT_LE(screen->Sprites().Bytes(), 16u << 20);
+    }
+}
+
+TEST_F(PainterTest, ComplainsOnceOfEachBadPictureAndDrawsOn) {
+    AddPicture("typo", "viewBox=\"0 0 1 1\">\n<g fill=\"var(--mian)\"/>");
+    AddPicture("boxless", ">");
+    for (const char* name : {"absent", "absent", "typo", "halves@mauve", "boxless"}) {
+        EXPECT_EQ(Sample(Centred({name, {80, 80}})), ".... .... .... ....");
+    }
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("art/absent.svg"), HasSubstr("art/typo.svg:2"),
+                                        HasSubstr("mauve"), HasSubstr("viewBox")));
+}
+
+TEST_F(PainterTest, DecodesPicturesFromOutsideWithinLimits) {
+    const TempFolder folder;
+    const auto pngOf = [&folder](const Offscreen& source) {
+        source.SavePng(folder / "shot.png");
+        return Assets(folder.Path()).Read("shot.png");
+    };
+    const std::string drawn = Sample(Centred({"frame", {80, 80}}));
+    const std::string png = pngOf(*screen);
+
+    const auto decoded = pictures->Decode(png);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width, 80);
+    EXPECT_EQ(Sample(Centred({decoded->name, {78, 78}})), drawn);
+
+    const Offscreen wide({BitmapArtwork::kMaxSide + 1, 1}, *pictures, ShippedFiles::Locate().font);
+    for (const std::string& bad : {std::string(), png.substr(0, 10), png.substr(0, 60), pngOf(wide),
+                                   png + std::string(BitmapArtwork::kMaxBytes, ' '),
+                                   std::string("\xff\xd8\xff\xe0"), assets.Read("art/halves.svg")}) {
+        EXPECT_FALSE(pictures->Decode(bad)) << bad.size();
+    }
+}
+
+TEST_F(PainterTest, TextStaysInItsBoxWithItsOutlineAround) {
+    screen->Paint({Color::Hex(0),
+                   {{.toScreen = Affine::From({40, 40}, 0, {1, -1}),
+                     .content = TextDraw{.text = "HOH",
+                                         .box = {60, 60},
+                                         .fontSize = 90,
+                                         .outlineWidth = 8,
+                                         .outline = Color::Hex(0xff0000)}}}});
+    Rect ink{{80, 80}, {0, 0}};
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x) {
+            if (screen->PixelAt(x, y) == 0) continue;
+            const Vec2 at = PixelSize{x, y}.ToVec2();
+            ink = {{std::min(ink.min.x, at.x), std::min(ink.min.y, at.y)},
+                   {std::max(ink.max.x, at.x + 1), std::max(ink.max.y, at.y + 1)}};
+        }
+    }
+    EXPECT_NEAR(ink.Size().x, 61, 4);
+    EXPECT_LE(Distance(ink.Centre(), {40, 40}), 1.5);
+    EXPECT_EQ(screen->PixelAt(RoundToInt(ink.min.x) + 1, 40) & 0xffff, 0u);
+}
+
+TEST(ShippedArtTest, EveryPictureCanBeDrawn) {
+    const Assets assets("assets");
+    PictureLibrary pictures(assets, [](const std::string& line) { ADD_FAILURE() << line; });
+    for (const auto& file : std::filesystem::recursive_directory_iterator("assets/art")) {
+        if (file.path().extension() != ".svg") continue;
+        const Artwork* artwork =
+            pictures.Find(file.path().lexically_relative("assets/art").replace_extension().string());
+        EXPECT_TRUE(artwork && artwork->Rasterise(artwork->Size(), {16, 16})) << file;
+    }
+}
+
+}  // namespace
+}  // namespace frostrow

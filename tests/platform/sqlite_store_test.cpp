@@ -1,0 +1,160 @@
+#include "platform/sqlite_store.h"
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/ports/assets.h"
+#include "platform/folders.h"
+#include "support/temp_folder.h"
+
+namespace frostrow {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SqliteStoreTest : public testing::Test {
+protected:
+    SqliteStore Open() {
+        return SqliteStore(file, [this](const std::string& line) { complaints.push_back(line); });
+    }
+
+    void SaveCoins(int coins) {
+        SqliteStore store = Open();
+        store.SetInt("coins", coins);
+        store.Commit();
+    }
+
+    TempFolder folder;
+    fs::path file = folder / "store.sqlite";
+    std::vector<std::string> complaints;
+};
+
+TEST_F(SqliteStoreTest, KeepsCommittedValuesWithTheirTypes) {
+    const std::string awkward("'); DROP TABLE stored;\0--", 25);
+    {
+        SqliteStore store = Open();
+        store.SetInt("whole", -7);
+        store.SetReal("real", 2);
+        store.SetText("digits", "007");
+        store.SetText(awkward, awkward);
+        store.SetInt("removed", 1);
+        store.Commit();
+        store.Remove("removed");
+        store.Commit();
+        store.SetInt("uncommitted", 1);
+    }
+    const SqliteStore store = Open();
+    EXPECT_EQ(store.GetInt("whole"), -7);
+    EXPECT_EQ(store.GetReal("real"), 2);
+    EXPECT_EQ(store.GetText("digits"), "007");
+    EXPECT_EQ(store.GetText(awkward), awkward);
+    EXPECT_FALSE(store.Has("removed"));
+    EXPECT_FALSE(store.Has("uncommitted"));
+    EXPECT_THAT(complaints, IsEmpty());
+}
+
+TEST_F(SqliteStoreTest, KilledAtAnyMomentHoldsWholeFramesOnly) {
+    constexpr int kKeys = 40;
+    const auto valueOf = [](int frame) { return fmt::format("{:0500}", frame); };
+    std::mt19937 random(1);
+    int reached = 0;
+    for (int round = 0; round < 25 || reached == 0; ++round) {
+        const pid_t writer = fork();
+        if (writer == 0) {
+            for (SqliteStore store = Open();; store.Commit()) {
+                store.SetInt("frame", store.GetInt("frame") + 1);
+                for (int key = 0; key < kKeys; ++key)
+                    store.SetText(std::to_string(key), valueOf(store.GetInt("frame")));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20'000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const SqliteStore store = Open();
+        ASSERT_THAT(complaints, IsEmpty());
+        ASSERT_GE(store.GetInt("frame"), reached);
+        reached = store.GetInt("frame");
+        for (int key = 0; key < kKeys; ++key)
+            ASSERT_EQ(store.GetText(std::to_string(key), valueOf(0)), valueOf(reached));
+    }
+}
+
+TEST_F(SqliteStoreTest, MovesEachDamagedFileAsideAndBeginsAnew) {
+    const Assets files(folder.Path());
+    SaveCoins(5);
+    const std::string sound = files.Read("store.sqlite");
+    const std::string scribbled = sound.substr(0, sound.size() / 2) + std::string(sound.size() / 2, 'x');
+    const std::array damaged{std::string(300, 'x'), scribbled};
+
+    for (const std::string& content : damaged) {
+        std::ofstream(file, std::ios::binary) << content;
+        SaveCoins(9);
+        EXPECT_EQ(Open().GetInt("coins"), 9);
+    }
+    EXPECT_EQ(files.Read("store.sqlite.damaged-1"), damaged[0]);
+    EXPECT_EQ(files.Read("store.sqlite.damaged-2"), damaged[1]);
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(SqliteStoreTest, OnAFullDiskCarriesOnAndSavesOnceThereIsRoom) {
+    SaveCoins(5);
+    {
+        SqliteStore store = Open();
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        for (const char* key : {"stars", "keys"}) {
+            store.SetInt(key, 3);
+            store.Commit();
+        }
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        std::signal(SIGXFSZ, handler);
+        store.Commit();
+    }
+    const SqliteStore store = Open();
+    EXPECT_EQ(store.GetInt("coins") + store.GetInt("stars") + store.GetInt("keys"), 11);
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("cannot save"), HasSubstr("works again")));
+}
+
+TEST_F(SqliteStoreTest, InAReadOnlyFolderStillReadsWhatWasSaved) {
+    SaveCoins(5);
+    fs::permissions(file, fs::perms(0444));
+    fs::permissions(folder.Path(), fs::perms(0555));
+    // Permissions do not hold for root.
+    constexpr uid_t kNobody = 65534;
+    const uid_t user = geteuid();
+    if (user == 0 && seteuid(kNobody) != 0) GTEST_SKIP() << "cannot give up being root";
+
+    SaveCoins(9);
+    const int coins = Open().GetInt("coins");
+
+    ASSERT_EQ(seteuid(user), 0);
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(coins, 5);
+    EXPECT_THAT(complaints, testing::Contains(HasSubstr("will not be saved")));
+}
+
+TEST(DataFolderTest, BelongsToOneGameAtATime) {
+    const TempFolder parent;
+    std::optional<DataFolder> first(parent / "new/home");
+    EXPECT_THROW(DataFolder(parent / "new/home"), std::runtime_error);
+    first.reset();
+    EXPECT_NO_THROW(DataFolder(parent / "new/home"));
+}
+
+}  // namespace
+}  // namespace frostrow
