@@ -94,7 +94,7 @@ bool Read(const Json& value, std::string& member) {
 }
 
 template <class Number>
-    requires std::is_arithmetic_v<Number>
+requires std::is_arithmetic_v<Number>
 bool Read(const Json& value, Number& member) {
     if (!value.is_number()) return false;
     const double number = value.get<double>();

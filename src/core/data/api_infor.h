@@ -97,9 +97,10 @@ struct ApiInfor {
     WheelTable listPercentageSpin{5, 10, 1, 20, 5, 40, 1, 2, 15, 5};
     WheelTable listValueSpin{220, 430, 5000, 860, 2, 1720, 5000, 90, 650, 2};
     // The coins for each achievement, by id.
-    std::array<int, 45> achievementRecive{150, 0,  220, 200, 220, 240, 260, 280, 270, 320, 340, 250, 200, 0,   0,
-                                          0,   0,  0,   0,   0,   0,   0,   0,   0,   500, 500, 550, 600, 500, 500,
-                                          500, 90, 110, 90,  110, 110, 90,  110, 90,  110, 90,  220, 440, 870, 440};
+    std::array<int, 45> achievementRecive{150, 0,   220, 200, 220, 240, 260, 280, 270, 320, 340, 250,
+                                          200, 0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,
+                                          500, 500, 550, 600, 500, 500, 500, 90,  110, 90,  110, 110,
+                                          90,  110, 90,  110, 90,  220, 440, 870, 440};
     // The player's test group.
     std::string group_id;
 

@@ -1,0 +1,63 @@
+#include "core/data/game_data.h"
+
+#include "engine/ports/device.h"
+#include "engine/ports/store.h"
+#include "engine/scene/runtime.h"
+
+namespace frostrow {
+namespace {
+
+constexpr std::string_view kLastDayKey = "LastDay";
+
+void SetSkinOwned(int index, int owned) {
+    const std::string key = GameData::SkinKey(index);
+    StoredValue<int>{key, 0, Keeping::Account}.Set(owned);
+}
+
+}  // namespace
+
+DateTime GameData::LastDay() {
+    return ParseDate(Use<Store>().GetText(kLastDayKey)).value_or(Use<Device>().Now());
+}
+
+void GameData::SetLastDay(DateTime time) { Use<Store>().SetText(kLastDayKey, FormatDate(time)); }
+
+StarRecord GameData::GetStarLevel(std::string_view sceneName) {
+    return StarRecord::Parse(Use<Store>().GetText(AccountKey(sceneName)));
+}
+
+void GameData::SetStarLevel(std::string_view sceneName, StarRecord record) {
+    Use<Store>().SetText(AccountKey(sceneName), record.Text());
+}
+
+bool GameData::IsUnlockedSkin(int index) {
+    return index == 0 || Use<Store>().GetFlag(AccountKey(SkinKey(index)));
+}
+
+void GameData::UnlockSkin(int index) { SetSkinOwned(index, 1); }
+
+void GameData::UnlockSkinFalse(int index) { SetSkinOwned(index, 0); }
+
+std::string GameData::SkinKey(int index) { return "UnlockSkin" + std::to_string(index); }
+
+Vec2 GameData::GetTranformButtonController(const std::string& name) {
+    return {Use<Store>().GetReal(name + 'x'), Use<Store>().GetReal(name + 'y')};
+}
+
+void GameData::SetTranformButtonController(Vec2 position, const std::string& name) {
+    Store& store = Use<Store>();
+    store.SetReal(name + 'x', position.x);
+    store.SetReal(name + 'y', position.y);
+    // The stored form has a depth, which a flat control lacks.
+    store.SetReal(name + 'z', 0);
+}
+
+Vec2 GameData::GetDefaultTranformButtonController(const std::string& name) {
+    return GetTranformButtonController("Default" + name);
+}
+
+void GameData::SetDefaultTranformButtonController(Vec2 position, const std::string& name) {
+    SetTranformButtonController(position, "Default" + name);
+}
+
+}  // namespace frostrow
