@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/rules/level_data.h"
+
+namespace frostrow {
+
+// A picture at its natural size, 128 pixels to a cell.
+struct BoardPiece {
+    std::string picture;
+    Vec2 centre;
+
+    friend bool operator==(const BoardPiece&, const BoardPiece&) = default;
+};
+
+// The pictures that show a maze and the land around it, each list from back to front. They follow from
+// the walls and the theme alone, so a level looks the same at every visit and on both devices.
+struct BoardLayout {
+    explicit BoardLayout(const LevelData& level);
+
+    // Lies behind everything that moves: the land, its scenery, the floor and the walls' shadows.
+    std::vector<BoardPiece> ground;
+    // The walls of each row, from the bottom.
+    std::vector<std::vector<BoardPiece>> rows;
+};
+
+}  // namespace frostrow
