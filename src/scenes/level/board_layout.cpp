@@ -8,7 +8,7 @@ namespace frostrow {
 
 namespace {
 
-constexpr float kPixel = 1.0f / 128;
+constexpr float kPixel = BoardPiece::kPixel;
 
 // From a cell's centre to the centres of the pictures that belong to it.
 constexpr Vec2 kWallOffset{0, 16 * kPixel};
@@ -52,7 +52,8 @@ constexpr Cell kEast{1, 0};
 constexpr Cell kSouth{0, -1};
 constexpr Cell kWest{-1, 0};
 // An edge picture is named by the letters of its open sides.
-constexpr std::array<std::pair<char, Cell>, 4> kSides{{{'n', kNorth}, {'e', kEast}, {'s', kSouth}, {'w', kWest}}};
+constexpr std::array<std::pair<char, Cell>, 4> kSides{
+    {{'n', kNorth}, {'e', kEast}, {'s', kSouth}, {'w', kWest}}};
 
 // What each cell shows. Solid rock that reaches the border and touches no floor is shown as open land,
 // so that a maze has the outline in which it was drawn and not that of its grid.
@@ -72,7 +73,9 @@ public:
 
 private:
     bool Holds(Cell cell) const { return level.Bounds().Contains(cell.Centre()); }
-    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.row * level.width + cell.column); }
+    std::size_t IndexOf(Cell cell) const {
+        return static_cast<std::size_t>(cell.row * level.width + cell.column);
+    }
     bool IsBuried(Cell cell) const;
 
     const LevelData& level;
@@ -177,9 +180,11 @@ void Decorator::PlantScenery() {
     for (int line = lines; line >= -lines; --line) {
         const float stagger = line % 2 == 0 ? 0.0f : 0.5f;
         for (int place = -places; place <= places; ++place) {
-            const Vec2 spot = Vec2{static_cast<float>(place) + stagger, static_cast<float>(line)} * kScenerySpacing;
+            const Vec2 spot =
+                Vec2{static_cast<float>(place) + stagger, static_cast<float>(line)} * kScenerySpacing;
             const Vec2 foot = level.Bounds().Centre() + spot + Jitter(kSceneryJitter);
-            if (Chance(kSceneryChance) && terrain.IsAllLand({foot + kSceneryRoom.min, foot + kSceneryRoom.max}))
+            if (Chance(kSceneryChance) &&
+                terrain.IsAllLand({foot + kSceneryRoom.min, foot + kSceneryRoom.max}))
                 layout.ground.push_back({Own("scenery", random.Pick(kSceneryMix)), foot + kSceneryOffset});
         }
     }

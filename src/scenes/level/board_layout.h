@@ -7,8 +7,13 @@
 
 namespace frostrow {
 
-// A picture at its natural size, 128 pixels to a cell.
+// A picture at its natural size.
 struct BoardPiece {
+    // One pixel of a picture, in cells.
+    static constexpr float kPixel = 1.0f / 128;
+    // In pixels; no picture is larger.
+    static constexpr Vec2 kLargest{640, 640};
+
     std::string picture;
     Vec2 centre;
 

@@ -1,0 +1,90 @@
+#include "scenes/level/board.h"
+
+#include "core/rules/layers.h"
+#include "engine/render/renderer.h"
+#include "scenes/level/board_layout.h"
+
+namespace frostrow {
+
+namespace {
+
+// A wall stands just behind whatever else is in its row.
+constexpr float kWallSortBias = -0.05f;
+// Keeps a wall's collider clear of whoever stands beside it.
+constexpr Vec2 kColliderInset{0.1f, 0.1f};
+// How far the blocked land reaches: farther than anything hops or probes from inside.
+constexpr float kOutsideDepth = 4;
+
+// Draws many pieces for the cost of one object.
+class PieceRenderer final : public Renderer {
+public:
+    // The pieces are placed from the board's corner, and the owner at `origin` from it.
+    PieceRenderer(std::vector<BoardPiece> pieces, Vec2 origin) : pieces(std::move(pieces)), origin(origin) {}
+
+    void Draw(const Brush& brush) const override {
+        for (const BoardPiece& piece : pieces) {
+            const Affine local{{BoardPiece::kPixel, 0}, {0, BoardPiece::kPixel}, piece.centre - origin};
+            if (brush.Shows(Rect::Around({}, BoardPiece::kLargest), local))
+                brush.Picture({.picture = piece.picture, .fit = Fit::Natural}, {}, local);
+        }
+    }
+
+private:
+    std::vector<BoardPiece> pieces;
+    Vec2 origin;
+};
+
+void Block(Object& walls, Rect area) {
+    walls.Add<Collider>(area.Size() - kColliderInset * 2, Collider::Kind::Scenery, area.Centre());
+}
+
+// One collider for each unbroken stretch of a row.
+void BlockWalls(Object& walls, const LevelData& level) {
+    constexpr Vec2 kHalfCell{0.5f, 0.5f};
+    for (int row = 0; row < level.height; ++row) {
+        for (int first = 0; first < level.width; ++first) {
+            if (!level.IsWall(CellCentre(first, row))) continue;
+            int last = first;
+            while (last + 1 < level.width && level.IsWall(CellCentre(last + 1, row))) ++last;
+            Block(walls, {CellCentre(first, row) - kHalfCell, CellCentre(last, row) + kHalfCell});
+            first = last;
+        }
+    }
+}
+
+void BlockOutside(Object& walls, Rect maze) {
+    constexpr Vec2 kDepth{kOutsideDepth, kOutsideDepth};
+    const Rect all{maze.min - kDepth, maze.max + kDepth};
+    Block(walls, {all.min, {all.max.x, maze.min.y}});
+    Block(walls, {{all.min.x, maze.max.y}, all.max});
+    Block(walls, {{all.min.x, maze.min.y}, {maze.min.x, maze.max.y}});
+    Block(walls, {{maze.max.x, maze.min.y}, {all.max.x, maze.max.y}});
+}
+
+}  // namespace
+
+Object& BuildBoard(const LevelData& level) {
+    Object& board = BuildBoardPictures(level);
+    Object& walls = board.AddChild("Walls");
+    walls.layer = Layer::kWall;
+    BlockWalls(walls, level);
+    BlockOutside(walls, level.Bounds());
+    return board;
+}
+
+Object& BuildBoardPictures(const LevelData& level) {
+    BoardLayout layout(level);
+    Object& board = Object::Create("Board");
+    board.Add<PieceRenderer>(std::move(layout.ground), Vec2{}).sortingOrder = Order::kGround;
+
+    int row = 0;
+    for (std::vector<BoardPiece>& pieces : layout.rows) {
+        const Vec2 origin = CellCentre(0, row++);
+        auto& renderer = board.AddChild("Row", origin).Add<PieceRenderer>(std::move(pieces), origin);
+        renderer.sortingOrder = Order::kActor;
+        renderer.sortBias = kWallSortBias;
+    }
+    return board;
+}
+
+}  // namespace frostrow

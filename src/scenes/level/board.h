@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/rules/level_data.h"
+#include "engine/scene/object.h"
+
+namespace frostrow {
+
+// Builds all of a level that never changes: the land, the floor and the walls with their colliders.
+// Probes find the wall layer on every wall cell and outside the maze.
+Object& BuildBoard(const LevelData& level);
+
+// The same without colliders. The object is the maze's lower left corner, and may be moved.
+Object& BuildBoardPictures(const LevelData& level);
+
+}  // namespace frostrow
