@@ -1,4 +1,5 @@
-// frostrow-sheet: draws pictures, or the frames of rigs, side by side into one PNG, as the game would draw them.
+// frostrow-sheet: draws pictures, or the frames of rigs, side by side into one PNG, as the game would draw
+// them.
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -108,7 +109,8 @@ std::vector<Tile> RigTiles(const Options& options, const Assets& assets) {
         for (const auto& [animationName, animation] : rig.animations) {
             if (animationName.starts_with(prefix)) AddStrip(tiles, rig, skin, animationName, options);
         }
-        if (tiles.size() == before) throw std::runtime_error(fmt::format("{} has no animation {}", name, prefix));
+        if (tiles.size() == before)
+            throw std::runtime_error(fmt::format("{} has no animation {}", name, prefix));
     }
     return tiles;
 }
