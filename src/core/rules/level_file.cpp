@@ -4,10 +4,9 @@
 #include <optional>
 
 #include <fmt/format.h>
-#include <toml++/toml.h>
 
 #include "core/rules/level_drawing.h"
-#include "engine/ports/assets.h"
+#include "engine/ports/toml_asset.h"
 
 namespace frostrow {
 namespace {
@@ -45,12 +44,12 @@ public:
     LevelData Read(const toml::table& root) && {
         AllowOnly(root, {"theme", "time", "maze", "teleport_area", "burrow_area", "wave"});
         level.theme = ReadName<Theme>(root, "theme", kThemeNames);
-        ReadTime(Require(root, "time"));
-        ReadMaze(Require(root, "maze"));
+        ReadTime(Toml::Need(root, "time"));
+        ReadMaze(Toml::Need(root, "maze"));
         level.teleportArea = ReadArea(root, "teleport_area");
         level.burrowArea = ReadArea(root, "burrow_area");
 
-        const toml::node& waves = Require(root, "wave");
+        const toml::node& waves = Toml::Need(root, "wave");
         if (!waves.is_array_of_tables()) Refuse(LineOf(waves), "each wave begins with [[wave]]");
         for (const toml::node& wave : *waves.as_array()) ReadWave(*wave.as_table());
         return std::move(level);
@@ -71,33 +70,26 @@ private:
     void AllowOnly(const toml::table& table, std::initializer_list<std::string_view> keys) const {
         for (const auto& [key, value] : table) {
             if (std::ranges::count(keys, key.str()) == 0)
-                Refuse(LineOf(value), "unknown key '{}'", key.str());
+                Refuse(LineOf(value), "unknown key \"{}\"", key.str());
         }
-    }
-
-    const toml::node& Require(const toml::table& table, std::string_view key) const {
-        const toml::node* node = table.get(key);
-        if (!node) Refuse(LineOf(table), "'{}' is missing", key);
-        return *node;
     }
 
     template <class Enum, class Names>
     Enum ReadName(const toml::table& table, std::string_view key, const Names& names) const {
-        const toml::node& node = Require(table, key);
-        const std::optional<Enum> value = EnumAt<Enum>(names, node.value_or(std::string_view()));
-        if (!value) Refuse(LineOf(node), "'{}' must be one of: {}", key, fmt::join(names, ", "));
+        const toml::node& node = Toml::Need(table, key);
+        const std::optional<Enum> value = EnumAt<Enum>(names, Toml::Text(node));
+        if (!value) Refuse(LineOf(node), "\"{}\" must be one of: {}", key, fmt::join(names, ", "));
         return *value;
     }
 
     void ReadTime(const toml::node& node) {
-        const double time = node.value_or(-1.0);
-        if (!(time >= 0 && time <= kMaxTime))
-            Refuse(LineOf(node), "'time' must be 0 to {} seconds", kMaxTime);
-        level.time = static_cast<float>(time);
+        const float time = Toml::Number(node);
+        if (time < 0 || time > kMaxTime) Refuse(LineOf(node), "\"time\" must be 0 to {} seconds", kMaxTime);
+        level.time = time;
     }
 
     LevelDrawing ReadDrawing(const toml::node& node) const {
-        const std::string_view text = node.value_or(std::string_view());
+        const std::string_view text = Toml::Text(node);
         // Counted from the end, because TOML drops a line break that follows the opening quotes.
         const int firstLine = static_cast<int>(node.source().end.line - std::ranges::count(text, '\n'));
         return LevelDrawing::Parse(text, file, std::max(firstLine, LineOf(node)));
@@ -185,13 +177,13 @@ private:
 
     // The first and the last column or row of an area, counted from 1 as the drawing reads.
     std::pair<int, int> ReadSpan(const toml::table& area, std::string_view key, int size) const {
-        const toml::node& node = Require(area, key);
+        const toml::node& node = Toml::Need(area, key);
         const toml::array* ends = node.as_array();
         const bool isPair = ends && ends->size() == 2 && ends->is_homogeneous(toml::node_type::integer);
         const int first = isPair ? ends->front().value_or(0) : 0;
         const int last = isPair ? ends->back().value_or(0) : 0;
         if (first < 1 || last < first || last > size) {
-            Refuse(LineOf(node), "'{}' must be [first, last], from 1 to {}", key, size);
+            Refuse(LineOf(node), "\"{}\" must be [first, last], from 1 to {}", key, size);
         }
         return {first, last};
     }
@@ -199,12 +191,11 @@ private:
     CellBounds ReadArea(const toml::table& root, std::string_view key) const {
         const toml::node* node = root.get(key);
         if (!node) return {.minX = 2, .maxX = level.width, .minY = 2, .maxY = level.height};
-        const toml::table* area = node->as_table();
-        if (!area) Refuse(LineOf(*node), "'{}' must be a table of columns and rows", key);
-        AllowOnly(*area, {"columns", "rows"});
+        const toml::table& area = Toml::Table(*node);
+        AllowOnly(area, {"columns", "rows"});
 
-        const auto [left, right] = ReadSpan(*area, "columns", level.width);
-        const auto [top, bottom] = ReadSpan(*area, "rows", level.height);
+        const auto [left, right] = ReadSpan(area, "columns", level.width);
+        const auto [top, bottom] = ReadSpan(area, "rows", level.height);
         const CellBounds bounds{.minX = left,
                                 .maxX = right + 1,
                                 .minY = level.height + 1 - bottom,
@@ -212,7 +203,8 @@ private:
         const auto isFree = [&](Vec2 cell) {
             return !level.IsWall(cell) && std::ranges::count(level.ice, cell) == 0;
         };
-        if (std::ranges::none_of(bounds.Cells(), isFree)) Refuse(LineOf(*node), "'{}' has no free cell", key);
+        if (std::ranges::none_of(bounds.Cells(), isFree))
+            Refuse(LineOf(*node), "\"{}\" has no free cell", key);
         return bounds;
     }
 
@@ -221,7 +213,7 @@ private:
         AllowOnly(table, {"fruit", "grid"});
         LevelData::Wave wave{.fruit = ReadName<FruitKind>(table, "fruit", kFruitNames)};
 
-        const toml::node& node = Require(table, "grid");
+        const toml::node& node = Toml::Need(table, "grid");
         const LevelDrawing grid = ReadDrawing(node);
         if (grid.width != level.width || grid.height != level.height) {
             Refuse(LineOf(node), "the wave is {} by {} cells, but the maze {} by {}", grid.width, grid.height,
@@ -246,14 +238,10 @@ private:
 
 }  // namespace
 
-LevelData ParseLevel(std::string_view text, std::string_view file) {
+LevelData ParseLevel(std::string_view text, const std::string& file) {
     if (text.size() > kMaxFileSize)
         throw AssetError(file, 0, fmt::format("longer than {} bytes", kMaxFileSize));
-    try {
-        return LevelReader(file).Read(toml::parse(text, file));
-    } catch (const toml::parse_error& error) {
-        throw AssetError(file, static_cast<int>(error.source().begin.line), error.description());
-    }
+    return LevelReader(file).Read(Toml::Parse(text, file));
 }
 
 LevelData LoadLevel(const Assets& assets, std::string_view sceneName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/rules/level_data.h"
@@ -10,7 +11,7 @@ class Assets;
 
 // Reads the text of a level file, as docs/making-a-level.md describes it. Any text is safe to pass: what is
 // not a sound level throws an AssetError that names `file`, the line and the reason.
-LevelData ParseLevel(std::string_view text, std::string_view file = "level");
+LevelData ParseLevel(std::string_view text, const std::string& file = "level");
 
 // Reads the level of a scene, such as "level_7" or "Map2". Throws AssetError.
 LevelData LoadLevel(const Assets& assets, std::string_view sceneName);
