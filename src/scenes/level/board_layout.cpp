@@ -21,9 +21,9 @@ constexpr int kProps = 2;
 constexpr int kToppers = 2;
 constexpr int kLitters = 3;
 // The numbers of a theme's scenery pictures, each as often as it should turn up.
-constexpr std::array kSceneryMix{1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 5};
+constexpr std::array kSceneryMix{1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5};
 
-constexpr float kTopperChance = 0.16f;
+constexpr float kTopperChance = 0.13f;
 constexpr float kLitterChance = 0.16f;
 constexpr float kSceneryChance = 0.8f;
 constexpr float kLitterJitter = 0.2f;
@@ -215,6 +215,7 @@ void Decorator::RaiseWall(Cell cell) {
     std::vector<BoardPiece>& row = layout.rows[static_cast<std::size_t>(cell.row)];
     const Vec2 centre = cell.Centre();
     if (!terrain.Borders(cell, Terrain::Wall)) {
+        row.push_back({Shared("plinth"), centre + kWallOffset});
         row.push_back({AnyOwn("prop", kProps), centre + kWallOffset});
         return;
     }

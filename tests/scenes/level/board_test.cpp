@@ -56,7 +56,7 @@ TEST_F(BoardTest, WallsJoinLoneOnesArePropsAndBuriedOnesBecomeLand) {
 
     EXPECT_THAT(WallPicturesAt(layout, 2, 2), Contains("theme/edge/new@meadow"));
     EXPECT_THAT(WallPicturesAt(layout, 0, 2), Contains("theme/edge/ew@meadow"));
-    EXPECT_THAT(WallPicturesAt(layout, 4, 3), testing::ElementsAre(HasSubstr("meadow/prop_")));
+    EXPECT_THAT(WallPicturesAt(layout, 4, 3), Contains(HasSubstr("meadow/prop_")));
     EXPECT_THAT(WallPicturesAt(layout, 1, 5), IsEmpty());
     EXPECT_THAT(WallPicturesAt(layout, 2, 5), Contains("theme/edge/nw@meadow"));
 }
