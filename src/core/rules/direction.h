@@ -10,6 +10,7 @@ namespace frostrow {
 
 // The four ways of the grid. The numbers travel over the network.
 enum class DirectionIce { dir_Left, dir_Right, dir_Up, dir_Down };
+constexpr int EnumCount(DirectionIce) { return 4; }
 
 // Players, fruits and enemies face the same four ways that ice grows in.
 using Direction = DirectionIce;
