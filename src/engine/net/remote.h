@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <tuple>
 
@@ -96,7 +97,7 @@ public:
 template <class... Args>
 class Cmd final : public RemoteOperationOf<Args...> {
 public:
-    template <class Owner, class Handler, class Check = std::nullptr_t>
+    template <class Owner, std::copy_constructible Handler, class Check = std::nullptr_t>
     Cmd(Owner* owner, std::string_view className, std::string_view name, Handler handler, Check check = nullptr,
         SentBy sentBy = SentBy::Owner)
         : RemoteOperationOf<Args...>(owner, Cmd::Kind::Command, className, name, handler, check, sentBy) {}
