@@ -3,13 +3,14 @@
 include(GNUInstallDirs)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)
 find_package(CURL REQUIRED)
 find_package(SQLite3 REQUIRED)
 
 frostrow_library(frostrow_platform src/platform)
 frostrow_sees_only(frostrow_platform engine platform)
 target_include_directories(frostrow_platform INTERFACE src)
-target_link_libraries(frostrow_platform PUBLIC frostrow_engine PkgConfig::SDL CURL::libcurl SQLite::SQLite3)
+target_link_libraries(frostrow_platform PUBLIC frostrow_engine PkgConfig::SDL PkgConfig::ENET CURL::libcurl SQLite::SQLite3)
 # SDL.h would otherwise read every header of the processor's intrinsics.
 target_compile_definitions(frostrow_platform PUBLIC SDL_DISABLE_IMMINTRIN_H)
 

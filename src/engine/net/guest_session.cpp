@@ -27,7 +27,8 @@ void GuestSession::Send() {
     host->Flush();
 }
 
-void GuestSession::SendOperation(BehaviourAddress target, const RemoteOperation& operation, ByteView arguments) {
+void GuestSession::SendOperation(BehaviourAddress target, const RemoteOperation& operation,
+                                 ByteView arguments) {
     Bytes message;
     Writer writer(message);
     WriteOperation(writer, target, operation, arguments);
@@ -76,7 +77,8 @@ void GuestSession::ReadMessage(Reader& reader) {
             Static<World>().StartNew();
             return Deliver(kind, reader, Origin::Peer, kHostConnection);
     }
-    if (!reader.Ok()) Log::Warning("Dropped an unsound message of kind {} from the host", static_cast<int>(kind));
+    if (!reader.Ok())
+        Log::Warning("Dropped an unsound message of kind {} from the host", static_cast<int>(kind));
 }
 
 void GuestSession::ReadScene(Reader& reader) {

@@ -15,7 +15,8 @@ public:
     bool IsServer() const override { return false; }
     void Receive() override;
     void Send() override;
-    void SendOperation(BehaviourAddress target, const RemoteOperation& operation, ByteView arguments) override;
+    void SendOperation(BehaviourAddress target, const RemoteOperation& operation,
+                       ByteView arguments) override;
     void OnSceneLoaded() override;
 
 private:

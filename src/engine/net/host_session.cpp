@@ -32,7 +32,8 @@ void HostSession::Send() {
     for (auto& [peer, link] : guests) link.Flush();
 }
 
-void HostSession::SendOperation(BehaviourAddress target, const RemoteOperation& operation, ByteView arguments) {
+void HostSession::SendOperation(BehaviourAddress target, const RemoteOperation& operation,
+                                ByteView arguments) {
     outgoing.clear();
     Writer message(outgoing);
     WriteOperation(message, target, operation, arguments);

@@ -13,7 +13,8 @@ public:
     bool IsServer() const override { return true; }
     void Receive() override;
     void Send() override;
-    void SendOperation(BehaviourAddress target, const RemoteOperation& operation, ByteView arguments) override;
+    void SendOperation(BehaviourAddress target, const RemoteOperation& operation,
+                       ByteView arguments) override;
     void OnSceneLoaded() override;
 
     void Spawn(Object& object, std::string_view resource, std::optional<ConnectionId> owner);

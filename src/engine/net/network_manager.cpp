@@ -50,7 +50,8 @@ bool NetworkManager::IsScenePath(const std::string& path) {
     return scene && scene->path == path;
 }
 
-Object& NetworkManager::Spawn(std::string_view resource, Vec2 position, const std::function<void(Object&)>& prepare) {
+Object& NetworkManager::Spawn(std::string_view resource, Vec2 position,
+                              const std::function<void(Object&)>& prepare) {
     Object& object = Resources::Instantiate(resource, position);
     if (prepare) prepare(object);
     Host().Spawn(object, resource, std::nullopt);
@@ -123,10 +124,12 @@ void NetworkManager::OnServerAddPlayer(ConnectionId connection) {
 
 Object& NetworkManager::CreatePlayer(std::size_t start) const {
     const auto starts = FindAll<NetworkStartPosition>();
-    return Resources::Instantiate(playerTemplate, starts.empty() ? Vec2{} : starts[start % starts.size()]->Position());
+    return Resources::Instantiate(playerTemplate,
+                                  starts.empty() ? Vec2{} : starts[start % starts.size()]->Position());
 }
 
-void NetworkManager::AddPlayerForConnection(ConnectionId connection, Object& player, std::string_view resource) {
+void NetworkManager::AddPlayerForConnection(ConnectionId connection, Object& player,
+                                            std::string_view resource) {
     Host().Spawn(player, resource, connection);
 }
 
@@ -135,7 +138,8 @@ void NetworkManager::LoadSessionScene(const std::string& path) {
 }
 
 void NetworkManager::CloseSession() {
-    if (const std::shared_ptr<Session> session = std::exchange(Static<Network>().session, {})) session->Close();
+    if (const std::shared_ptr<Session> session = std::exchange(Static<Network>().session, {}))
+        session->Close();
 }
 
 }  // namespace frostrow

@@ -31,7 +31,8 @@ public:
 
     // Server: makes the resource of that name on every device. `prepare` sees the server's copy after it
     // woke and before the others hear of it. Throws outside a hosted session.
-    static Object& Spawn(std::string_view resource, Vec2 position, const std::function<void(Object&)>& prepare = {});
+    static Object& Spawn(std::string_view resource, Vec2 position,
+                         const std::function<void(Object&)>& prepare = {});
 
     // Hosts a session and loads the online scene. A session for one opens no socket. On failure these
     // two log why, change nothing and answer false.

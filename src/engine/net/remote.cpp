@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/scene/log.h"
 #include "engine/net/network_manager.h"
 #include "engine/net/session.h"
+#include "engine/scene/log.h"
 
 namespace frostrow {
 

@@ -89,8 +89,10 @@ template <class... Args>
 class Rpc final : public RemoteOperationOf<Args...> {
 public:
     template <class Owner, class Handler, class Check = std::nullptr_t>
-    Rpc(Owner* owner, std::string_view className, std::string_view name, Handler handler, Check check = nullptr)
-        : RemoteOperationOf<Args...>(owner, Rpc::Kind::Call, className, name, handler, check, SentBy::Owner) {}
+    Rpc(Owner* owner, std::string_view className, std::string_view name, Handler handler,
+        Check check = nullptr)
+        : RemoteOperationOf<Args...>(owner, Rpc::Kind::Call, className, name, handler, check, SentBy::Owner) {
+    }
 };
 
 // A command to the server's copy of the object.
@@ -98,8 +100,8 @@ template <class... Args>
 class Cmd final : public RemoteOperationOf<Args...> {
 public:
     template <class Owner, std::copy_constructible Handler, class Check = std::nullptr_t>
-    Cmd(Owner* owner, std::string_view className, std::string_view name, Handler handler, Check check = nullptr,
-        SentBy sentBy = SentBy::Owner)
+    Cmd(Owner* owner, std::string_view className, std::string_view name, Handler handler,
+        Check check = nullptr, SentBy sentBy = SentBy::Owner)
         : RemoteOperationOf<Args...>(owner, Cmd::Kind::Command, className, name, handler, check, sentBy) {}
 
     // The server passes the arguments on to `call`, if they meet that call's check.

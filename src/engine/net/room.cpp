@@ -40,7 +40,8 @@ bool NetworkRoomManager::AcceptsGuest() const {
 }
 
 void NetworkRoomManager::OnServerSceneReady(ConnectionId connection) {
-    const auto slot = std::ranges::find(roomSlots, connection, [](const auto& player) { return player->connection; });
+    const auto slot =
+        std::ranges::find(roomSlots, connection, [](const auto& player) { return player->connection; });
     if (slot == roomSlots.end()) return OnServerAddPlayer(connection);
     if (CheckIsSceneRoom()) return;
 
@@ -72,8 +73,9 @@ void NetworkRoomManager::OnClientSceneChanged() {
 }
 
 void NetworkRoomManager::CheckReadyToBegin() {
-    const bool ready = std::ssize(roomSlots) >= minPlayers &&
-                       std::ranges::all_of(roomSlots, [](const auto& player) { return player->readyToBegin.Get(); });
+    const bool ready =
+        std::ssize(roomSlots) >= minPlayers &&
+        std::ranges::all_of(roomSlots, [](const auto& player) { return player->readyToBegin.Get(); });
     const bool wasReady = std::exchange(allPlayersReady, ready);
     if (ready && !wasReady) OnRoomServerPlayersReady();
 }

@@ -14,7 +14,8 @@ public:
     Synced<bool> readyToBegin{this};
     // 0 for the host.
     Synced<int> index{this, 0, nullptr, &NetworkRoomPlayer::IsSlot};
-    Cmd<bool> CmdChangeReadyState{this, kClass, "CmdChangeReadyState", &NetworkRoomPlayer::OnChangeReadyState};
+    Cmd<bool> CmdChangeReadyState{this, kClass, "CmdChangeReadyState",
+                                  &NetworkRoomPlayer::OnChangeReadyState};
 
     void Awake() override { Owner().SetLasting(true); }
     void OnDestroy() override;

@@ -10,7 +10,8 @@ namespace {
 std::vector<Ref<NetworkBehaviour>> BehavioursOn(const Object& object) {
     std::vector<Ref<NetworkBehaviour>> behaviours;
     for (const auto& component : object.Components()) {
-        if (auto* behaviour = dynamic_cast<NetworkBehaviour*>(component.get())) behaviours.emplace_back(behaviour);
+        if (auto* behaviour = dynamic_cast<NetworkBehaviour*>(component.get()))
+            behaviours.emplace_back(behaviour);
     }
     return behaviours;
 }
@@ -55,7 +56,8 @@ std::vector<Ref<Object>> Session::SurveyScene() {
         if (root->IsLasting()) continue;
         for (const NetworkBehaviour* behaviour : root->GetAll<NetworkBehaviour>()) {
             Object& object = behaviour->Owner();
-            if (!behaviour->IsSpawned() && object.Get<NetworkBehaviour>() == behaviour) found.emplace_back(object);
+            if (!behaviour->IsSpawned() && object.Get<NetworkBehaviour>() == behaviour)
+                found.emplace_back(object);
         }
     }
     return found;
@@ -132,11 +134,13 @@ void Session::Deliver(MessageKind kind, Reader& reader, Origin origin, Connectio
         Log::Error("Command {} called on client.", operation->name);
     } else if (!command && IsServer() && origin == Origin::Peer) {
         Log::Error("RPC {} called on server.", operation->name);
-    } else if (command && operation->sentBy == SentBy::Owner && objects.at(behaviour->netId).owner != sender) {
+    } else if (command && operation->sentBy == SentBy::Owner &&
+               objects.at(behaviour->netId).owner != sender) {
         Log::Warning("Dropped the command {} from a device that does not own the object", operation->name);
     } else {
         Log::Guard(behaviour->Owner().name, [&] {
-            if (!operation->Run(reader, origin)) Log::Warning("Dropped {}: unsound arguments", operation->name);
+            if (!operation->Run(reader, origin))
+                Log::Warning("Dropped {}: unsound arguments", operation->name);
         });
     }
 }

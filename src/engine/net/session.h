@@ -42,7 +42,8 @@ public:
     virtual bool IsServer() const = 0;
     virtual void Receive() = 0;
     virtual void Send() = 0;
-    virtual void SendOperation(BehaviourAddress target, const RemoteOperation& operation, ByteView arguments) = 0;
+    virtual void SendOperation(BehaviourAddress target, const RemoteOperation& operation,
+                               ByteView arguments) = 0;
     virtual void OnSceneLoaded() = 0;
     // Ends the connections and destroys the networked objects that would outlast the scene.
     void Close();

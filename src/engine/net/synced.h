@@ -45,7 +45,8 @@ template <class T>
 class Synced final : public SyncedField {
 public:
     template <class Owner, class Hook = std::nullptr_t, class Check = std::nullptr_t>
-    explicit Synced(Owner* owner, std::type_identity_t<T> initial = {}, Hook hook = nullptr, Check check = nullptr)
+    explicit Synced(Owner* owner, std::type_identity_t<T> initial = {}, Hook hook = nullptr,
+                    Check check = nullptr)
         : SyncedField(owner, typeid(Owner)),
           value(std::move(initial)),
           hook(BindTo(owner, hook)),

@@ -8,7 +8,8 @@
 namespace frostrow::WLanKorvel {
 
 bool IsSoundName(const std::string& name) {
-    return name.size() <= kMaxNameBytes && std::ranges::none_of(name, [](unsigned char c) { return c < ' '; });
+    return name.size() <= kMaxNameBytes &&
+           std::ranges::none_of(name, [](unsigned char c) { return c < ' '; });
 }
 
 void ApplyModePlay(ModePlay mode) {

@@ -14,7 +14,9 @@ constexpr int kMaxDatagramsPerFrame = 64;
 
 }  // namespace
 
-bool DiscoverySockets::SupportedOnThisPlatform() { return Runtime::Current().FindPort<Datagrams>() != nullptr; }
+bool DiscoverySockets::SupportedOnThisPlatform() {
+    return Runtime::Current().FindPort<Datagrams>() != nullptr;
+}
 
 std::int64_t DiscoverySockets::RandomLong() {
     const auto draw = [] {
@@ -83,7 +85,8 @@ void DiscoverySockets::Drain(Listener& listener, const bool& goOn,
         const auto handshake = static_cast<std::int64_t>(reader.ReadPlain(kHandshakeBytes));
         if (!reader.Ok() || handshake != secretHandshake) continue;
         (this->*handle)(reader, datagram->sender);
-        if (!reader.Ok()) Log::Warning("Dropped a malformed discovery datagram from {}", datagram->sender.Host());
+        if (!reader.Ok())
+            Log::Warning("Dropped a malformed discovery datagram from {}", datagram->sender.Host());
     }
 }
 

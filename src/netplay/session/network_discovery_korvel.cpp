@@ -37,8 +37,8 @@ std::optional<ServerResponseKorvel> NetworkDiscoveryKorvel::ProcessRequest(const
         return std::nullopt;
     }
     const NetworkManagerKorvel& room = NetworkManagerKorvel::Instance();
-    return ServerResponseKorvel{
-        {.uri = *uri, .serverId = serverId}, nameRoom, room.nameMap, indexSkin, room.GetNumberRoomSlots(), room.modePlay};
+    return ServerResponseKorvel{{.uri = *uri, .serverId = serverId}, nameRoom,     room.nameMap, indexSkin,
+                                room.GetNumberRoomSlots(),           room.modePlay};
 }
 
 void NetworkDiscoveryKorvel::ProcessResponse(ServerResponseKorvel response, Endpoint sender) {

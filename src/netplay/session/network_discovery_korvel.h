@@ -49,7 +49,8 @@ public:
 
 private:
     ServerRequest GetRequest() override { return {}; }
-    std::optional<ServerResponseKorvel> ProcessRequest(const ServerRequest& request, Endpoint sender) override;
+    std::optional<ServerResponseKorvel> ProcessRequest(const ServerRequest& request,
+                                                       Endpoint sender) override;
     void ProcessResponse(ServerResponseKorvel response, Endpoint sender) override;
 
     std::int64_t serverId = 0;

@@ -8,7 +8,9 @@
 
 namespace frostrow::WLanKorvel {
 
-NetworkManagerKorvel* NetworkManagerKorvel::Existing() { return dynamic_cast<NetworkManagerKorvel*>(Singleton()); }
+NetworkManagerKorvel* NetworkManagerKorvel::Existing() {
+    return dynamic_cast<NetworkManagerKorvel*>(Singleton());
+}
 
 std::string NetworkManagerKorvel::GetIndexByName(std::string_view sceneName) {
     const auto& scenes = Scenes::BuildList();
@@ -21,7 +23,9 @@ void NetworkManagerKorvel::SetMinPlayer(int number) {
     maxConnections = number;
 }
 
-void NetworkManagerKorvel::NextLevel(std::string_view sceneName) { ServerChangeScene(GetIndexByName(sceneName)); }
+void NetworkManagerKorvel::NextLevel(std::string_view sceneName) {
+    ServerChangeScene(GetIndexByName(sceneName));
+}
 
 void NetworkManagerKorvel::StartGame() {
     ServerChangeScene(gameplayScene);
@@ -60,7 +64,8 @@ void NetworkManagerKorvel::Update() {
     }
 }
 
-bool NetworkManagerKorvel::OnRoomServerSceneLoadedForPlayer(NetworkRoomPlayer& roomPlayer, Object& gamePlayer) {
+bool NetworkManagerKorvel::OnRoomServerSceneLoadedForPlayer(NetworkRoomPlayer& roomPlayer,
+                                                            Object& gamePlayer) {
     if (auto* score = gamePlayer.Get<PlayerScore>()) score->index = roomPlayer.index.Get();
     return true;
 }
