@@ -6,9 +6,9 @@
 
 #include "engine/ports/assets.h"
 #include "engine/ports/picture_decoder.h"
+#include "engine/render/palette.h"
 #include "platform/complaint.h"
 #include "platform/draw/artwork.h"
-#include "platform/draw/palette.h"
 
 namespace frostrow {
 

@@ -1,4 +1,4 @@
-#include "platform/draw/palette.h"
+#include "engine/render/palette.h"
 
 #include <fmt/format.h>
 #include <toml++/toml.h>
@@ -67,6 +67,11 @@ std::string Palette::Apply(std::string_view text, std::string_view variant, std:
         done = std::min(nameAt + name.size() + 1, text.size());
     }
     return result.append(text.substr(done));
+}
+
+Color Palette::Named(std::string_view name) const {
+    const std::string hex = Apply("var(--" + std::string(name) + ")", "", "art/palette.toml");
+    return Color::Hex(static_cast<std::uint32_t>(std::stoul(hex.substr(1), nullptr, 16)));
 }
 
 }  // namespace frostrow

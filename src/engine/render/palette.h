@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/math.h"
 #include "engine/ports/assets.h"
 
 namespace frostrow {
@@ -17,6 +18,8 @@ public:
     // Replaces every var(--name) in the text of `file`. The variant may be empty. Throws AssetError
     // for a name or a variant that the palette lacks.
     std::string Apply(std::string_view text, std::string_view variant, std::string_view file) const;
+    // A colour of the plain palette. Throws AssetError for a name that it lacks.
+    Color Named(std::string_view name) const;
 
 private:
     using Colors = std::map<std::string, std::string, std::less<>>;

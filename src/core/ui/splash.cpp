@@ -1,0 +1,25 @@
+#include "core/ui/splash.h"
+
+#include "core/data/game_data.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/tween.h"
+
+namespace frostrow {
+namespace {
+
+void Route() {
+    const bool returning = GameData::IsLoggedOnPlayFab() == 1 || GameData::IsTutorial();
+    Scenes::Load(returning ? "Menu" : "Login");
+}
+
+}  // namespace
+
+void Splash::Start() {
+    sliderBar->SetPosition(startPos->Position());
+    Tween::MoveX(*sliderBar, endPos->Position().x, time).OnComplete(*this, Route);
+
+    UserLocalData::NumberStarToSpin.Add(UserLocalData::CheckNumberStar());
+    UserLocalData::CheckNumberStar.Set(0);
+}
+
+}  // namespace frostrow

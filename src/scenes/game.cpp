@@ -1,0 +1,27 @@
+#include "scenes/game.h"
+
+#include "engine/scene/scenes.h"
+#include "scenes/splash_scene.h"
+
+namespace frostrow {
+namespace {
+
+// The order is part of the rules: campaign level N stands at position N + 3.
+void AddScenes() {
+    Scenes::Add("Boot", [] { Scenes::Load(1); });
+    Scenes::Add("Splash", BuildSplashScene);
+    Scenes::Add("Menu", [] {});
+    Scenes::Add("level_0", [] {});
+
+    Scenes::Add("Login", [] {});
+}
+
+}  // namespace
+
+void InstallGame(Runtime& runtime) {
+    const Runtime::Scope scope(runtime);
+    AddScenes();
+    Scenes::Load(0);
+}
+
+}  // namespace frostrow

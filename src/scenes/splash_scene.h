@@ -1,0 +1,7 @@
+#pragma once
+
+namespace frostrow {
+
+void BuildSplashScene();
+
+}  // namespace frostrow
