@@ -35,11 +35,12 @@ private:
         Vec2 rightBottom;
     };
 
+    Surface RasteriseRows(PixelSize pixels, int first, int count) const;
     Surface RasteriseWhole(PixelSize pixels) const;
 
     // All that follows the root's opening tag.
     std::string body;
-    // The root's attributes but its width and height.
+    // The root's attributes but those that give its size.
     std::string attributes;
     Vec2 size;
     std::optional<Border> slice;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr std::size_t kBytesPerPixel = 4;
 // The budget holds this many screenfuls, and never less than the floor.
-constexpr std::size_t kBudgetScreens = 6;
+constexpr std::size_t kBudgetScreens = 8;
 constexpr std::size_t kBudgetFloor = 16 << 20;
 // Beyond these a sprite is made smaller than it is shown.
 constexpr float kMaxSide = 8192;

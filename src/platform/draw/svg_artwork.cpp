@@ -1,4 +1,5 @@
 #include <sstream>
+#include <thread>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -9,6 +10,8 @@
 namespace frostrow {
 
 namespace {
+
+constexpr std::size_t kLeastStripPixels = 100'000;
 
 // Removes the attribute from the tag and gives its value.
 std::string TakeAttribute(std::string& tag, std::string_view name) {
@@ -61,9 +64,10 @@ SvgArtwork::SvgArtwork(std::string svg, std::string_view file) {
     TakeAttribute(attributes, "width");
     TakeAttribute(attributes, "height");
     const std::vector<float> view = NumbersIn(TakeAttribute(attributes, "viewBox"));
-    if (view.size() != 4 || view[2] <= 0 || view[3] <= 0) throw AssetError(file, 1, "needs a viewBox");
+    if (view.size() != 4 || view[0] != 0 || view[1] != 0 || view[2] <= 0 || view[3] <= 0) {
+        throw AssetError(file, 1, R"(needs a viewBox="0 0 W H")");
+    }
     size = {view[2], view[3]};
-    attributes = fmt::format(R"( viewBox="{}"{})", fmt::join(view, " "), attributes);
 
     std::vector<float> widths = NumbersIn(TakeAttribute(attributes, "data-slice"));
     if (widths.empty()) return;
@@ -74,11 +78,32 @@ SvgArtwork::SvgArtwork(std::string svg, std::string_view file) {
     slice = Border{{widths[0], widths[1]}, {widths[2], widths[3]}};
 }
 
-Surface SvgArtwork::RasteriseWhole(PixelSize pixels) const {
+Surface SvgArtwork::RasteriseRows(PixelSize pixels, int first, int count) const {
     // Asking the loader for a size would keep the proportions and leave a half-covered last row.
-    const std::string svg = fmt::format(R"(<svg width="{}" height="{}" preserveAspectRatio="none"{}>{})",
-                                        pixels.width, pixels.height, attributes, body);
+    const float rowHeight = size.y / static_cast<float>(pixels.height);
+    const std::string svg =
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="0 {:f} {:f} {:f}" preserveAspectRatio="none"{}>{})",
+                    pixels.width, count, rowHeight * static_cast<float>(first), size.x,
+                    rowHeight * static_cast<float>(count), attributes, body);
     return AdoptSurface(IMG_LoadTyped_RW(StreamOf(svg), SDL_TRUE, "SVG"));
+}
+
+// A backdrop would take several frames' time, so the processor's cores each take a strip of it.
+Surface SvgArtwork::RasteriseWhole(PixelSize pixels) const {
+    const int strips = std::min({static_cast<int>(pixels.Area() / kLeastStripPixels), SDL_GetCPUCount(), pixels.height});
+    if (strips <= 1) return RasteriseRows(pixels, 0, pixels.height);
+
+    Surface whole = MakeSurface(pixels);
+    std::vector<std::jthread> workers;
+    for (int strip = 0; strip < strips; ++strip) {
+        workers.emplace_back([&, strip] {
+            const int first = pixels.height * strip / strips;
+            const Surface rows = RasteriseRows(pixels, first, pixels.height * (strip + 1) / strips - first);
+            for (int y = 0; rows && y < rows->h; ++y) std::copy_n(RowOf(*rows, y), rows->w, RowOf(*whole, first + y));
+        });
+    }
+    workers.clear();
+    return whole;
 }
 
 Surface SvgArtwork::Rasterise(Vec2 box, PixelSize pixels) const {
