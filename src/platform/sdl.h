@@ -12,7 +12,7 @@ namespace frostrow {
 
 using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
 using Texture = Handle<SDL_Texture, SDL_DestroyTexture>;
-using Renderer = Handle<SDL_Renderer, SDL_DestroyRenderer>;
+using SdlRenderer = Handle<SDL_Renderer, SDL_DestroyRenderer>;
 
 // Every surface has this format, for which SDL has its fastest blitters. Alpha is not premultiplied.
 constexpr SDL_PixelFormatEnum kPixelFormat = SDL_PIXELFORMAT_ARGB8888;

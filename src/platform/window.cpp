@@ -20,8 +20,8 @@ SDL_Window* OpenWindow(PictureLibrary& pictures) {
     return window;
 }
 
-Renderer RendererFor(SDL_Window& window) {
-    Renderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
+SdlRenderer RendererFor(SDL_Window& window) {
+    SdlRenderer renderer(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer) renderer.reset(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE));
     if (!renderer) ThrowSdlError("cannot draw in the window");
     return renderer;

@@ -33,7 +33,7 @@ private:
 
     Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
-    Renderer renderer;
+    SdlRenderer renderer;
     Painter painter;
     InputTranslator translator;
     bool closed = false;

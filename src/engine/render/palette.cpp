@@ -1,38 +1,21 @@
 #include "engine/render/palette.h"
 
 #include <fmt/format.h>
-#include <toml++/toml.h>
+
+#include "engine/ports/toml_asset.h"
 
 namespace frostrow {
 
-namespace {
-
-constexpr const char* kFile = "art/palette.toml";
-
-[[noreturn]] void Fail(const toml::source_region& where, std::string_view reason) {
-    throw AssetError(kFile, static_cast<int>(where.begin.line), reason);
-}
-
-toml::table Parse(const std::string& text) {
-    try {
-        return toml::parse(text);
-    } catch (const toml::parse_error& error) {
-        Fail(error.source(), error.description());
-    }
-}
-
-}  // namespace
-
 Palette::Palette(const Assets& assets) {
-    const toml::table file = Parse(assets.Read(kFile));
+    const toml::table file = Toml::Read(assets, "art/palette.toml");
     Colors& plain = variants[""];
     const auto read = [&plain](const toml::table* table, Colors& into) {
         if (!table) return;
         for (const auto& [name, entry] : *table) {
-            const std::string value = entry.value_or("");
+            const std::string& value = Toml::Text(entry);
             const auto named = plain.find(value);
             if (named == plain.end() && !value.starts_with('#') && value != "none") {
-                Fail(entry.source(), fmt::format("\"{}\" is no colour", value));
+                Toml::Refuse(entry, fmt::format("\"{}\" is no colour", value));
             }
             into[std::string(name.str())] = named == plain.end() ? value : named->second;
         }

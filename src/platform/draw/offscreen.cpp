@@ -6,8 +6,8 @@ namespace frostrow {
 
 namespace {
 
-Renderer RendererFor(SDL_Surface& surface) {
-    Renderer renderer(SDL_CreateSoftwareRenderer(&surface));
+SdlRenderer RendererFor(SDL_Surface& surface) {
+    SdlRenderer renderer(SDL_CreateSoftwareRenderer(&surface));
     if (!renderer) ThrowSdlError("cannot draw");
     return renderer;
 }

@@ -21,7 +21,7 @@ public:
 
 private:
     Surface surface;
-    Renderer renderer;
+    SdlRenderer renderer;
     Painter painter;
 };
 
