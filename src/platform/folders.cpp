@@ -39,7 +39,7 @@ fs::path DataFolder::DefaultPath() {
     throw std::runtime_error("neither XDG_DATA_HOME nor HOME is set; name a data folder with --home");
 }
 
-DataFolder::DataFolder(fs::path folder) : path(std::move(folder)) {
+DataFolder::DataFolder(const fs::path& path) {
     // A folder that cannot be made is for the store to complain of.
     std::error_code ignored;
     fs::create_directories(path, ignored);

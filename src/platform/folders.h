@@ -26,12 +26,9 @@ public:
     static std::filesystem::path DefaultPath();
 
     // Makes the folder if it can. Throws when another game is using it.
-    explicit DataFolder(std::filesystem::path path);
-
-    const std::filesystem::path& Path() const { return path; }
+    explicit DataFolder(const std::filesystem::path& path);
 
 private:
-    std::filesystem::path path;
     // The lock on it ends with the process, however that ends.
     Handle<DIR, closedir> directory;
 };

@@ -1,10 +1,10 @@
 // frostrow-sheet: draws pictures, or the frames of rigs, side by side into one PNG, as the game would draw
 // them.
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "engine/anim/rig_data.h"
+#include "platform/command_line.h"
 #include "platform/draw/offscreen.h"
 #include "platform/folders.h"
 
@@ -162,7 +162,7 @@ int DrawSheet(const Options& options) {
 }  // namespace
 }  // namespace frostrow
 
-int main(int argc, char** argv) try {
+int main(int argc, char** argv) {
     frostrow::Options options;
     CLI::App app("Draws pictures or rigs as a labelled contact sheet.", "frostrow-sheet");
     app.add_option("output", options.output, "The PNG file to write")->required();
@@ -178,9 +178,5 @@ int main(int argc, char** argv) try {
         ->check(CLI::PositiveNumber);
     app.add_option("--width", options.width, "The most pixels that a row may take");
     app.add_option("--background", options.background, "As rrggbb");
-    CLI11_PARSE(app, argc, argv);
-    return frostrow::DrawSheet(options);
-} catch (const std::exception& error) {
-    frostrow::ComplainOnStandardError(error.what());
-    return EXIT_FAILURE;
+    return frostrow::RunProgram(app, argc, argv, [&options] { return frostrow::DrawSheet(options); });
 }

@@ -81,16 +81,17 @@ SvgArtwork::SvgArtwork(std::string svg, std::string_view file) {
 Surface SvgArtwork::RasteriseRows(PixelSize pixels, int first, int count) const {
     // Asking the loader for a size would keep the proportions and leave a half-covered last row.
     const float rowHeight = size.y / static_cast<float>(pixels.height);
-    const std::string svg =
-        fmt::format(R"(<svg width="{}" height="{}" viewBox="0 {:f} {:f} {:f}" preserveAspectRatio="none"{}>{})",
-                    pixels.width, count, rowHeight * static_cast<float>(first), size.x,
-                    rowHeight * static_cast<float>(count), attributes, body);
+    const std::string svg = fmt::format(
+        R"(<svg width="{}" height="{}" viewBox="0 {:f} {:f} {:f}" preserveAspectRatio="none"{}>{})",
+        pixels.width, count, rowHeight * static_cast<float>(first), size.x,
+        rowHeight * static_cast<float>(count), attributes, body);
     return AdoptSurface(IMG_LoadTyped_RW(StreamOf(svg), SDL_TRUE, "SVG"));
 }
 
 // A backdrop would take several frames' time, so the processor's cores each take a strip of it.
 Surface SvgArtwork::RasteriseWhole(PixelSize pixels) const {
-    const int strips = std::min({static_cast<int>(pixels.Area() / kLeastStripPixels), SDL_GetCPUCount(), pixels.height});
+    const int strips =
+        std::min({static_cast<int>(pixels.Area() / kLeastStripPixels), SDL_GetCPUCount(), pixels.height});
     if (strips <= 1) return RasteriseRows(pixels, 0, pixels.height);
 
     Surface whole = MakeSurface(pixels);
@@ -99,7 +100,8 @@ Surface SvgArtwork::RasteriseWhole(PixelSize pixels) const {
         workers.emplace_back([&, strip] {
             const int first = pixels.height * strip / strips;
             const Surface rows = RasteriseRows(pixels, first, pixels.height * (strip + 1) / strips - first);
-            for (int y = 0; rows && y < rows->h; ++y) std::copy_n(RowOf(*rows, y), rows->w, RowOf(*whole, first + y));
+            for (int y = 0; rows && y < rows->h; ++y)
+                std::copy_n(RowOf(*rows, y), rows->w, RowOf(*whole, first + y));
         });
     }
     workers.clear();

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "engine/ports/settings.h"
+#include "engine/ports/store.h"
+#include "engine/scene/runtime.h"
+#include "platform/draw/picture_library.h"
+#include "platform/folders.h"
+
+namespace frostrow {
+
+// The ports that are the same with a window and without: the shipped files, the player's data and the
+// local stand-ins for outside services. It belongs to one device and outlasts that device's runtimes.
+class Equipment final {
+public:
+    // Without a `home` the player's data lies in memory. Throws when the game cannot start.
+    Equipment(const ShippedFiles& shipped, const std::optional<std::filesystem::path>& home,
+              Complain complain);
+
+    void Equip(Runtime& runtime);
+
+    PictureLibrary& Pictures() const { return *pictures; }
+
+private:
+    std::optional<DataFolder> folder;
+    std::shared_ptr<Assets> assets;
+    std::shared_ptr<PictureLibrary> pictures;
+    std::shared_ptr<Settings> settings;
+    std::shared_ptr<Store> store;
+};
+
+// Puts a runtime on the machine's real network.
+void ProvideSockets(Runtime& runtime);
+
+}  // namespace frostrow

@@ -1,0 +1,108 @@
+#include "drive/drive.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/scroll_view.h"
+
+namespace frostrow {
+
+namespace {
+
+constexpr std::chrono::milliseconds kFrame(1000 / Drive::kFramesPerSecond);
+// Building the draw list costs more than a frame of play, so it is not done for each.
+constexpr int kFramesPerPictureCheck = 25;
+constexpr int kMaxDevices = 16;
+
+std::int64_t FramesIn(double seconds) {
+    if (seconds < 0) throw DriveError("time only goes forward");
+    return std::llround(seconds * Drive::kFramesPerSecond);
+}
+
+void ScrollIntoView(const Button& button) {
+    ScrollView* view = button.Owner().GetInParents<ScrollView>();
+    // A player cannot scroll a list that is covered, either.
+    const PointerTarget* front = view ? PointerTarget::At(Screen::PixelOf(view->Owner())) : nullptr;
+    if (front && front->Owner().GetInParents<ScrollView>() == view) view->ScrollTo(button.Owner());
+}
+
+bool IsWithinReach(const Button& button) {
+    return Rect{{}, Screen::Size()}.Contains(Screen::PixelOf(button.Owner())) && button.IsReachable();
+}
+
+// Several buttons may have one name; any that a player could press will do.
+const Button& FindTappable(std::string_view name) {
+    std::string_view obstacle = "absent";
+    for (const Button* button : FindAll<Button>()) {
+        if (!button->IsRunning() || std::ranges::count(button->Names(), name) == 0) continue;
+        if (!IsWithinReach(*button)) ScrollIntoView(*button);
+        if (!IsWithinReach(*button)) {
+            obstacle = "covered";
+        } else if (!button->IsInteractable()) {
+            obstacle = "not interactable";
+        } else {
+            return *button;
+        }
+    }
+    throw DriveError(fmt::format("the button {} is {}", name, obstacle));
+}
+
+}  // namespace
+
+Drive::Drive(DriveOptions options) : options(std::move(options)) { Select(0); }
+
+Handset& Drive::Select(int number) {
+    const int devices = options.lan ? 1 : kMaxDevices;
+    if (number < 0 || number >= devices) throw DriveError(fmt::format("the last device is {}", devices - 1));
+    selected = &handsets.try_emplace(number, number, options, network).first->second;
+    scope.emplace(selected->GetRuntime());
+    return *selected;
+}
+
+void Drive::Step(double seconds) {
+    const std::int64_t frames = FramesIn(seconds);
+    BootAll();
+    for (std::int64_t done = 0; done < frames; ++done) StepFrame();
+}
+
+bool Drive::StepUntil(const std::function<bool()>& condition, double seconds) {
+    BootAll();
+    for (std::int64_t left = FramesIn(seconds); !condition(); --left) {
+        if (left == 0) return false;
+        StepFrame();
+    }
+    if (options.checksPictures) selected->CheckPictures();
+    return true;
+}
+
+void Drive::Send(const InputEvent& event) { Input::Push(event); }
+
+void Drive::Tap(std::string_view name) {
+    const Vec2 pixel = Screen::PixelOf(FindTappable(name).Owner());
+    if (options.checksPictures) selected->CheckPictures();
+    // Both in one frame, so that a button which is still sliding in cannot slip from under the finger.
+    Send(PointerEvent{PointerEvent::Phase::Down, pixel});
+    Send(PointerEvent{PointerEvent::Phase::Up, pixel});
+    StepFrame();
+}
+
+void Drive::Type(const std::string& text) {
+    if (!InputField::Focused()) throw DriveError("there is no input field");
+    Send(TextEvent{text});
+    StepFrame();
+}
+
+void Drive::BootAll() {
+    for (auto& [number, handset] : handsets) handset.Boot();
+}
+
+void Drive::StepFrame() {
+    if (options.lan) realTime.Tick(kFramesPerSecond);
+    network.Advance(1.0 / kFramesPerSecond);
+    const bool checking = ++frame % kFramesPerPictureCheck == 0 && options.checksPictures;
+    for (auto& [number, handset] : handsets) {
+        handset.Step(kFrame);
+        if (checking) handset.CheckPictures();
+    }
+}
+
+}  // namespace frostrow

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "drive/handset.h"
+#include "drive/screen_state.h"
+#include "engine/ports/input_event.h"
+#include "platform/frame_clock.h"
+
+namespace frostrow {
+
+// Something that a drive was asked to do and cannot, such as tapping a covered button.
+class DriveError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The whole game on any number of devices, without a window and on a virtual clock. The selected
+// device's runtime is the current one, so the game's static accessors speak of that device.
+class Drive final {
+public:
+    static constexpr int kFramesPerSecond = 100;
+
+    explicit Drive(DriveOptions options = {});
+
+    // Addresses that device from now on, and makes it if it is new.
+    Handset& Select(int number);
+    Handset& Selected() { return *selected; }
+    MemoryNetwork& Network() { return network; }
+
+    // Boots the devices that are not running, and advances all by that much unscaled time.
+    void Step(double seconds);
+    // Steps until `condition` holds. False when it still does not after `seconds`.
+    bool StepUntil(const std::function<bool()>& condition, double seconds);
+
+    // Arrives in the next frame.
+    void Send(const InputEvent& event);
+    // Presses and releases the button, and runs the frame in which that is acted on.
+    void Tap(std::string_view name);
+    // Types into the visible input field, and runs one frame.
+    void Type(const std::string& text);
+
+    ScreenState State() const { return ScreenState::Read(); }
+
+private:
+    void BootAll();
+    void StepFrame();
+
+    DriveOptions options;
+    MemoryNetwork network;
+    FrameClock realTime;
+    std::int64_t frame = 0;
+    std::map<int, Handset> handsets;
+    Handset* selected = nullptr;
+    std::optional<Runtime::Scope> scope;
+};
+
+}  // namespace frostrow
