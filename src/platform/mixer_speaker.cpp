@@ -1,6 +1,8 @@
 #include "platform/mixer_speaker.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "platform/sdl.h"
 
@@ -21,12 +23,23 @@ constexpr int kForever = -1;
 
 int ToMixer(float volume) { return RoundToInt(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME); }
 
+// ALSA writes a page about a missing device to standard error, although that is no fault.
+bool OpenDeviceQuietly() {
+    const int console = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened =
+        Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kMono, kBufferSamples, nullptr, 0) == 0;
+    dup2(console, STDERR_FILENO);
+    close(nowhere);
+    close(console);
+    return opened;
+}
+
 }  // namespace
 
 std::unique_ptr<Speaker> MixerSpeaker::Open(const std::filesystem::path& folder, Complain complain) {
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kMono, kBufferSamples, nullptr, 0) != 0) {
-        return std::make_unique<Speaker>();
-    }
+    if (!OpenDeviceQuietly()) return std::make_unique<Speaker>();
     return std::unique_ptr<Speaker>(new MixerSpeaker(folder, std::move(complain)));
 }
 

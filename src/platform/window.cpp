@@ -8,6 +8,13 @@ constexpr PixelSize kFirstSize{1280, 720};
 constexpr PixelSize kSmallestSize{640, 360};
 constexpr PixelSize kIconSize{128, 128};
 
+bool HasGraphicsCard() {
+    std::error_code ignored;
+    return std::ranges::any_of(
+        std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+        [&ignored](const char* device) { return std::filesystem::exists(device, ignored); });
+}
+
 SDL_Window* OpenWindow(PictureLibrary& pictures) {
     SDL_Window* window =
         SDL_CreateWindow("Frostrow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize.width,
@@ -40,6 +47,12 @@ Window::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("cannot reach the display");
+
+    // Without a card OpenGL is emulated, which is slower and far larger than SDL's software renderer.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11" && !HasGraphicsCard()) {
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
 }
 
 Window::Window(PictureLibrary& pictures, const std::filesystem::path& font)
