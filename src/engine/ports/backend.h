@@ -47,8 +47,8 @@ public:
     virtual void LogIn(const std::string& accessToken, Reply<std::string> reply) = 0;
     virtual void UpdateDisplayName(const std::string& name, Reply<> reply) = 0;
 
-    // Leaves the keys that it does not name as they are.
-    virtual void UpdateUserData(const UserData& data, Reply<> reply) = 0;
+    // These two are refused for any other player. An update leaves the keys that it does not name alone.
+    virtual void UpdateUserData(const std::string& playerId, const UserData& data, Reply<> reply) = 0;
     virtual void GetUserData(const std::string& playerId, Reply<UserData> reply) = 0;
 
     virtual void UpdateStatistic(const std::string& statistic, int value, Reply<> reply) = 0;

@@ -32,6 +32,11 @@ void Store::Remove(std::string_view key) {
     if (values.erase(std::string(key)) > 0) changed.emplace(key);
 }
 
+void Store::Clear() {
+    for (const auto& [key, value] : values) changed.insert(key);
+    values.clear();
+}
+
 void Store::Commit() {
     if (!changed.empty() && Save(changed)) changed.clear();
 }

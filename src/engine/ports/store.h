@@ -34,6 +34,7 @@ public:
     void SetFlag(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
     void Set(std::string_view key, Value value);
     void Remove(std::string_view key);
+    void Clear();
 
     // Saves all that changed since the last commit, or none of it. The runtime commits every frame.
     void Commit();

@@ -1,0 +1,247 @@
+#include "services/online/cloud_save.h"
+
+#include <limits>
+
+#include "core/data/game_data.h"
+#include "core/events/event_dispatcher.h"
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "engine/ports/device.h"
+#include "engine/ports/store.h"
+#include "services/facade/sdk.h"
+#include "services/online/account_manager.h"
+#include "services/online/login_manager.h"
+
+namespace frostrow {
+namespace {
+
+constexpr int kTargetFrameRate = 100;
+constexpr float kUploadDelay = 1.5f;
+// A little longer than the seeds take to go out.
+constexpr float kSeedPollSeconds = 2;
+// A record without it belongs to a new account.
+constexpr std::string_view kAnchorKey = GameData::LevelUnlock.key;
+
+struct RestoredValue {
+    StoredValue<int> value;
+    int least = 0;
+    int most = std::numeric_limits<int>::max();
+};
+
+constexpr int kMostLevels = 84;
+constexpr int kDaysInLeapYear = 366;
+constexpr std::array<RestoredValue, 8> kRestored{{
+    {GameData::LevelUnlock, 1, kMostLevels + 1},
+    {GameData::Day},
+    {GameData::Diamond},
+    {GameData::Shield},
+    {GameData::Speed},
+    {GameData::TotalScore},
+    {GameData::SkinSelected, 0, GameConfig::NumberSkin - 1},
+    {GameData::FirstDay, 0, kDaysInLeapYear},
+}};
+
+FacebookAndPlayFabManager& Account() { return FacebookAndPlayFabManager::Instance(); }
+
+std::string UnsentKey(const std::string& playerId) { return "CloudUnsent" + playerId; }
+
+UserData LoadUnsent(const std::string& playerId) {
+    return JsonView::Parse(Use<Store>().GetText(UnsentKey(playerId))).Texts();
+}
+
+void SaveUnsent(const std::string& playerId, const UserData& pairs) {
+    if (pairs.empty()) return Use<Store>().Remove(UnsentKey(playerId));
+    Use<Store>().SetText(UnsentKey(playerId), ToJson(pairs));
+}
+
+// Stores a value of the record under its key. False if it is out of range.
+bool Restore(const std::string& key, int value) {
+    for (const RestoredValue& restored : kRestored) {
+        if (restored.value.key != key) continue;
+        if (value < restored.least || value > restored.most) return false;
+        restored.value.Set(value);
+    }
+    for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) {
+        if (key == GameData::SkinKey(skin)) value == 1 ? GameData::UnlockSkin(skin) : GameData::UnlockSkinFalse(skin);
+    }
+    return true;
+}
+
+// Gives what `read` finds among the guest's values.
+template <class Read>
+auto AsGuest(Read read) {
+    bool& loggedOn = Static<AccountLink>().loggedOn;
+    const bool before = std::exchange(loggedOn, false);
+    auto found = read();
+    loggedOn = before;
+    return found;
+}
+
+std::vector<std::pair<std::string, int>> ReadSeeds() {
+    std::vector<std::pair<std::string, int>> seeds;
+    for (const StoredValue<int>& value : {GameData::LevelUnlock, GameData::Diamond, GameData::Shield, GameData::Speed,
+                                          GameData::TotalScore, GameData::Day, GameData::FirstDay, GameData::Star}) {
+        seeds.emplace_back(value.key, value());
+    }
+    for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) {
+        seeds.emplace_back(GameData::SkinKey(skin), GameData::IsUnlockedSkin(skin));
+    }
+    return seeds;
+}
+
+std::string JoinStarRecords() {
+    std::string joined;
+    for (int level = 1; level <= SDK::ApiInfor().NumberLevel; ++level) {
+        joined += GameData::GetStarLevel(fmt::format("level_{}", level)).Text();
+    }
+    return joined;
+}
+
+}  // namespace
+
+void PlayfabDataServer::OnEnable() {
+    using Callbacks = FacebookManager::Callbacks;
+    Use<Device>().SetTargetFrameRate(kTargetFrameRate);
+    FacebookManager::Subscribe(*this, &Callbacks::LoginSuccessCallBack, [this] { SetDataOnLogged(); });
+    FacebookManager::Subscribe(*this, &Callbacks::LoginFailedCallBack, [this] { ForgetAccount(); });
+    FacebookManager::Subscribe(*this, &Callbacks::LogoutSuccessCallBack, [this] { ForgetAccount(); });
+
+    Static<AccountLink>().upload.Connect(*this, std::bind_front(&PlayfabDataServer::SetUserData, this));
+    UponDisable([this] { Static<AccountLink>().upload.Disconnect(*this); });
+}
+
+void PlayfabDataServer::SetUserData(const std::string& key, const std::string& value) {
+    const std::string playerId = Account().PlayFabUserId();
+    UserData unsent = LoadUnsent(playerId);
+    unsent[key] = value;
+    SaveUnsent(playerId, unsent);
+
+    const int write = latestWrite[key] = ++writes;
+    After(kUploadDelay, [=, this] { Upload(playerId, {{key, value}}, write); });
+}
+
+void PlayfabDataServer::UploadStarRecords() { SetUserData("Star_Level", JoinStarRecords()); }
+
+std::string PlayfabDataServer::StartLevelToString() {
+    const std::string joined = AsGuest(JoinStarRecords);
+    Log::Debug("{}", joined);
+    return joined;
+}
+
+// `write` is the latest write that the data reflects: a key that was written again since stays unsent.
+void PlayfabDataServer::Upload(const std::string& playerId, const UserData& data, int write, Backend::Reply<> reply) {
+    const auto done = [=, this] {
+        UserData unsent = LoadUnsent(playerId);
+        for (const auto& [key, value] : data) {
+            Log::Debug("Successfully updated user data: {} - value: {}", key, value);
+            if (latestWrite[key] <= write) unsent.erase(key);
+        }
+        SaveUnsent(playerId, unsent);
+        if (reply.done) reply.done();
+    };
+    const auto failed = [reply](const BackendError& error) {
+        Log::Warning("Got error updating user data:");
+        Log::Warning("{}", FacebookAndPlayFabManager::Report(error));
+        if (reply.failed) reply.failed(error);
+    };
+    Use<Backend>().UpdateUserData(playerId, data, {Bind(done), failed});
+}
+
+void PlayfabDataServer::SetDataOnLogged() {
+    ForgetAccount();
+    GetAllData();
+}
+
+void PlayfabDataServer::ForgetAccount() {
+    readBack.Stop();
+    isNewAccount = false;
+    isCreatedAccount = false;
+}
+
+void PlayfabDataServer::GetAllData() {
+    readBack.Stop();
+    readBack = StartSequence(ReadBack());
+}
+
+Sequence PlayfabDataServer::ReadBack() {
+    co_await Until(FacebookAndPlayFabManager::IsLoggedOnPlayFab);
+    co_await SendUnsent();
+    GetUserData(std::string(kAnchorKey));
+    GetUserData("Day");
+    while (!IsRecordKnown()) co_await NextFrame();
+    co_await AwaitSeededRecord();
+
+    for (const char* key : {"Diamond", "Shield", "Speed", "TotalScore"}) GetUserData(key);
+    for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) GetUserData(GameData::SkinKey(skin));
+    for (const char* key : {"SkinSelected", "FirstDay", "Star"}) GetUserData(key);
+}
+
+Sequence PlayfabDataServer::AwaitSeededRecord() {
+    while (!isCreatedAccount) {
+        co_await Seconds(kSeedPollSeconds);
+        if (isCreatedAccount) break;
+        co_await SendUnsent();
+        GetUserData(std::string(kAnchorKey));
+    }
+}
+
+Sequence PlayfabDataServer::SendUnsent() {
+    const std::string playerId = Account().PlayFabUserId();
+    const UserData unsent = LoadUnsent(playerId);
+    if (unsent.empty()) co_return;
+
+    const auto answered = std::make_shared<bool>(false);
+    const auto failed = [this, answered](const BackendError&) {
+        *answered = true;
+        OnFirstRequestFailed();
+    };
+    Upload(playerId, unsent, writes, {[answered] { *answered = true; }, Account().BindToSession(Bind(failed))});
+    while (!*answered) co_await NextFrame();
+}
+
+void PlayfabDataServer::GetUserData(const std::string& key) {
+    const auto done = [this, key](const UserData& record) {
+        if (const auto found = record.find(key); found != record.end()) {
+            Log::Debug("Get key: {} - {}", key, found->second);
+            return GetDataSuccess(key, found->second);
+        }
+        Log::Debug("No key:{}", key);
+        if (key == kAnchorKey && !IsRecordKnown()) CreateDataForNewUser();
+    };
+    const auto failed = [this, key](const BackendError& error) {
+        Log::Warning("Got error retrieving user data:");
+        Log::Warning("{}", FacebookAndPlayFabManager::Report(error));
+        if (key == kAnchorKey) OnFirstRequestFailed();
+    };
+    const FacebookAndPlayFabManager& account = Account();
+    Use<Backend>().GetUserData(account.PlayFabUserId(), {account.BindToSession(Bind(done)), account.BindToSession(Bind(failed))});
+}
+
+void PlayfabDataServer::GetDataSuccess(const std::string& key, const std::string& text) {
+    if (key == kAnchorKey) isCreatedAccount = true;
+    if (isNewAccount && latestWrite[key] > lastSeed) return;
+
+    const std::optional<int> value = ParseInt(text);
+    if (!value || !Restore(key, *value)) return Log::Warning("The cloud's {} is unusable and not applied", key);
+    PostEvent(*this, EventID::UpdateData);
+    PostEvent(*this, EventID::SetDiamond);
+}
+
+void PlayfabDataServer::OnFirstRequestFailed() const {
+    if (!IsRecordKnown()) FacebookManager::Instance().AbandonLogin();
+}
+
+// The guest's values become the account's at once, so that play in the meantime builds on them.
+void PlayfabDataServer::CreateDataForNewUser() {
+    isNewAccount = true;
+    for (const auto& [key, value] : AsGuest(ReadSeeds)) {
+        const int before = writes;
+        Restore(key, value);
+        if (writes == before) SetUserData(key, std::to_string(value));
+    }
+    lastSeed = writes;
+    PostEvent(*this, EventID::UpdateData);
+    PostEvent(*this, EventID::SetDiamond);
+}
+
+}  // namespace frostrow
