@@ -20,19 +20,23 @@ void UIPanel::SetVisible(bool visible, bool immediate) {
 void UIPanel::Play(const std::string& clip) {
     playing.Stop();
     currentClip = clip;
-    playing = StartSequence(RunClip(clips.at(clip)));
+    playing = StartSequence(RunCurrentClip());
 }
 
 void UIPanel::PlayClip(const std::string& clip) {
     if (!IsPlaying()) Play(clip);
 }
 
-Sequence UIPanel::RunClip(Clip clip) {
+Sequence UIPanel::Run(Clip clip) {
     for (float position = 0; position < clip.length; position += Time::UnscaledDelta()) {
         clip.sample(position / clip.length);
         co_await NextFrame();
     }
     clip.sample(1);
+}
+
+Sequence UIPanel::RunCurrentClip() {
+    co_await Run(clips.at(currentClip));
     if (currentClip == hide) DeActive();
 }
 

@@ -17,6 +17,9 @@ public:
         std::function<void(float)> sample;
     };
 
+    // Steps a clip from its start to its end.
+    static Sequence Run(Clip clip);
+
     std::map<std::string, Clip> clips;
     // The names of two of those; empty for none.
     std::string show;
@@ -37,7 +40,7 @@ public:
     void OnEnable() override { freez = false; }
 
 private:
-    Sequence RunClip(Clip clip);
+    Sequence RunCurrentClip();
 
     std::string currentClip;
     SequenceHandle playing;

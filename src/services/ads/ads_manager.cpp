@@ -12,8 +12,8 @@ namespace {
 void TrackView(AdsType type) {
     const ValueDictionaryTracking& place = ValueDictionaryTracking::Instance();
     const bool video = type == AdsType::RewardedVideo;
-    TrackingManager::Instance().TrackAdsView(type, video ? place.dictionaryValueReward : place.dictionaryValueInter,
-                                             place.levelValue);
+    TrackingManager::Instance().TrackAdsView(
+        type, video ? place.dictionaryValueReward : place.dictionaryValueInter, place.levelValue);
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ bool AdsManager::IsInterstitialAvailabie(const std::string& placement) {
 }
 
 bool AdsManager::CanShowFull() const {
-    return apiInfor && Time::Now() - lastTimeShowInterstitial + Time::kTolerance >= apiInfor->InterstitialInterval;
+    return apiInfor &&
+           Time::Now() - lastTimeShowInterstitial + Time::kTolerance >= apiInfor->InterstitialInterval;
 }
 
 bool AdsManager::ShowRewardVideo(Callback callback, const std::string& placement, bool rewardAdOnly) {

@@ -144,7 +144,8 @@ void AppLovinAdapter::Handle(const AdEvent& event) {
 
 void AppLovinAdapter::HandleLoad(const AdEvent& event) {
     const bool loaded = event.kind == Kind::Loaded;
-    const std::string message = event.format == AdFormat::Rewarded ? event.unit : std::to_string(event.errorCode);
+    const std::string message =
+        event.format == AdFormat::Rewarded ? event.unit : std::to_string(event.errorCode);
     OnLoadResult(TypeOf(event.format), event.unit, loaded, message);
     if (event.format != AdFormat::Banner || !loaded) return;
     if (bannerWanted) {
@@ -203,7 +204,8 @@ Sequence AppLovinAdapter::AwaitDisplay() {
     const std::uint64_t lastFrame = Time::Frame() + kDisplayTimeoutFrames;
     co_await UnscaledSeconds(kDisplayTimeoutSeconds);
     while (Time::Frame() <= lastFrame) co_await NextFrame();
-    Handle({Kind::FailedToDisplay, FullscreenFormatOf(showing->unit->type), showing->unit->id, kDisplayTimeoutCode});
+    Handle({Kind::FailedToDisplay, FullscreenFormatOf(showing->unit->type), showing->unit->id,
+            kDisplayTimeoutCode});
 }
 
 Sequence AppLovinAdapter::AwaitClosing() {

@@ -21,7 +21,8 @@ std::string BaseAdapterConfig::Units::UnitOf(const std::string& placement) const
 
 BaseAdapterConfig BaseAdapterConfig::From(const Settings& settings) {
     const auto unitsOf = [&settings](const std::string& kind) {
-        return Units::Parse(settings.Text("ads." + kind + "_units"), settings.Text("ads." + kind + "_placements"));
+        return Units::Parse(settings.Text("ads." + kind + "_units"),
+                            settings.Text("ads." + kind + "_placements"));
     };
     return {.AdsErrorRetryInterval = static_cast<float>(settings.Number("ads.retry_seconds")),
             .AdsDownloadTimeout = static_cast<float>(settings.Number("ads.download_timeout_seconds")),

@@ -110,12 +110,14 @@ Sequence BaseAdsAdapter::Download(AdStatusHandler* unit) {
         co_await Seconds(config.AdsErrorRetryInterval + extra);
     } else {
         errorsInARow = 0;
-        TrackingManager::Instance().TrackEvent(fmt::format("ADS_{}_DOWNLOAD", UpperCase(std::string(NameOf(unit->type)))),
-                                               {{"value", Time::Now() - start}});
+        TrackingManager::Instance().TrackEvent(
+            fmt::format("ADS_{}_DOWNLOAD", UpperCase(std::string(NameOf(unit->type)))),
+            {{"value", Time::Now() - start}});
     }
 }
 
-void BaseAdsAdapter::OnLoadResult(AdsType type, const std::string& unitId, bool success, const std::string& message) {
+void BaseAdsAdapter::OnLoadResult(AdsType type, const std::string& unitId, bool success,
+                                  const std::string& message) {
     if (currentDownload && currentDownload->id == unitId) {
         AdDownloadCallback(type, success, message);
     } else if (const auto known = units.find(unitId); known != units.end()) {

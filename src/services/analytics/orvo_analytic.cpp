@@ -76,7 +76,10 @@ void OrvoAnalytic::e_inGameCashflow(ChannelID source, GameCurrency currency, int
 void OrvoAnalytic::e_inGameCashflow(std::string_view source, GameCurrency currency, int value,
                                     GameEarnType type, const Details& details) {
     Send("e_inGameCashflow",
-         {{"sourceID", std::string(source)}, {"currency", Named(currency)}, {"value", value}, {"type", Named(type)}},
+         {{"sourceID", std::string(source)},
+          {"currency", Named(currency)},
+          {"value", value},
+          {"type", Named(type)}},
          details);
 }
 
@@ -125,7 +128,8 @@ void OrvoAnalytic::SetUserProperties(UserProperties property, const std::string&
 }
 
 void OrvoAnalytic::SetGameProgessProperties(int progress, int maxReached) {
-    if (progress >= maxReached) SetUserProperties(UserProperties::gameProgressProperty, std::to_string(progress));
+    if (progress >= maxReached)
+        SetUserProperties(UserProperties::gameProgressProperty, std::to_string(progress));
 }
 
 void OrvoAnalytic::Awake() {

@@ -29,7 +29,8 @@ public:
     static void e_inGameCashflow(std::string_view source, GameCurrency currency, int value, GameEarnType type,
                                  const Details& details = {});
     static void i_offerBox(std::string_view offer, OfferResult result, const Details& details = {});
-    static void i_offerBoxCustom(OfferType type, std::string_view offer, OfferResult result, Details details = {});
+    static void i_offerBoxCustom(OfferType type, std::string_view offer, OfferResult result,
+                                 Details details = {});
     static void i_offerBoxRewardVideo(OfferID offer, OfferResult result, const Details& details = {});
     static void i_videoAds(OfferID offer, WatchAdResult result, const Details& details = {});
     // Losses at the highest level are counted, and the first win there reports the count.

@@ -27,7 +27,9 @@ bool HasUnits(AdsType type) { return type != AdsType::InterstitialRewardedVideo 
 
 }  // namespace
 
-const std::string& TrackingManager::AppflyerKey() { return Use<Settings>().Text("attribution.developer_key"); }
+const std::string& TrackingManager::AppflyerKey() {
+    return Use<Settings>().Text("attribution.developer_key");
+}
 
 const std::string& TrackingManager::AppflyerAppId() { return Use<Settings>().Text("attribution.app_id"); }
 
@@ -64,7 +66,8 @@ void TrackingManager::UpdateCustomRuleData(std::string_view json) {
 }
 
 void TrackingManager::TrackAdsReady(AdsType type, const std::string& location, int level, Extra extra) {
-    if (HasUnits(type)) TrackEvent(AdEventName(type, "REQUEST"), {{"location", location}, {"level", level}}, extra);
+    if (HasUnits(type))
+        TrackEvent(AdEventName(type, "REQUEST"), {{"location", location}, {"level", level}}, extra);
 }
 
 void TrackingManager::TrackAdsView(AdsType type, const std::string& location, int level, Extra extra) {
@@ -85,13 +88,15 @@ void TrackingManager::TrackAdsClick(AdsType type) {
         TrackEvent(AdEventName(type, "CLICK"));
     } else if (type == AdsType::RewardedVideo || type == AdsType::Interstitial) {
         const bool stoodIn = type == AdsType::Interstitial && !rewardedParameters.empty();
-        TrackEvent(AdEventName(stoodIn ? AdsType::InterstitialRewardedVideo : type, "CLICK"), rewardedParameters);
+        TrackEvent(AdEventName(stoodIn ? AdsType::InterstitialRewardedVideo : type, "CLICK"),
+                   rewardedParameters);
     }
     TrackLimitedEvent("af_ad_click", {{"af_adrev_ad_type", std::string(NameOf(type))}});
 }
 
 void TrackingManager::TrackAdsDownloadFail(AdsType type, const std::string& message) {
-    if (HasUnits(type)) TrackEvent(AdEventName(type, "LOADFAIL"), {{"error", message.empty() ? "unknown" : message}});
+    if (HasUnits(type))
+        TrackEvent(AdEventName(type, "LOADFAIL"), {{"error", message.empty() ? "unknown" : message}});
 }
 
 void TrackingManager::FirebaseAdsRewardDisplay(const std::string& location, int level, Extra extra) {
@@ -100,7 +105,9 @@ void TrackingManager::FirebaseAdsRewardDisplay(const std::string& location, int 
 
 void TrackingManager::StartLevel(int level, Extra extra) { TrackEvent("PLAY", {{"level", level}}, extra); }
 
-void TrackingManager::LevelComplete(int level, Extra extra) { TrackEvent("level_completed", {{"level", level}}, extra); }
+void TrackingManager::LevelComplete(int level, Extra extra) {
+    TrackEvent("level_completed", {{"level", level}}, extra);
+}
 
 void TrackingManager::TrackMenuActiveTime(const std::string& name, float time, Extra extra) {
     TrackEvent("MENU", {{"name", name}, {"time", time}}, extra);
@@ -134,15 +141,20 @@ void TrackingManager::FirebasePostSpendGold(int amount, const std::string& reaso
     TrackEvent("SPEND_GOLD", {{"num", amount}, {"reason", reason}, {"level", level}}, extra);
 }
 
-void TrackingManager::FirebasePostBuySkin(int skin, Extra extra) { TrackEvent("BUY_SKIN", {{"skin_id", skin}}, extra); }
+void TrackingManager::FirebasePostBuySkin(int skin, Extra extra) {
+    TrackEvent("BUY_SKIN", {{"skin_id", skin}}, extra);
+}
 
 void TrackingManager::FirebasePostUseSkin(int newSkin, int oldSkin, Extra extra) {
     TrackEvent("USE_SKIN", {{"new_skin_id", newSkin}, {"old_skin_id", oldSkin}}, extra);
 }
 
-void TrackingManager::FirebasePostTrySkin(int skin, Extra extra) { TrackEvent("TRY_SKIN", {{"skin_id", skin}}, extra); }
+void TrackingManager::FirebasePostTrySkin(int skin, Extra extra) {
+    TrackEvent("TRY_SKIN", {{"skin_id", skin}}, extra);
+}
 
-void TrackingManager::FirebasePostButtonClick(const std::string& button, const std::string& popup, Extra extra) {
+void TrackingManager::FirebasePostButtonClick(const std::string& button, const std::string& popup,
+                                              Extra extra) {
     TrackEvent("BUTTON_CLICK", {{"button_name", button}, {"popup_name", popup}}, extra);
 }
 
@@ -150,24 +162,31 @@ void TrackingManager::FirebasePostScore(const std::string& character, int level,
     TrackEvent("post_score", {{"character", character}, {"level", level}, {"score", score}}, extra);
 }
 
-void TrackingManager::FirebaseEarnVirtualCurrency(const std::string& currency, int value, const std::string& reason, Extra extra) {
-    TrackEvent("earn_virtual_currency", {{"virtual_currency_name", currency}, {"value", value}, {"reason", reason}}, extra);
+void TrackingManager::FirebaseEarnVirtualCurrency(const std::string& currency, int value,
+                                                  const std::string& reason, Extra extra) {
+    TrackEvent("earn_virtual_currency",
+               {{"virtual_currency_name", currency}, {"value", value}, {"reason", reason}}, extra);
 }
 
-void TrackingManager::FirebaseSpendVirtualCurrency(const std::string& currency, int value, const std::string& item, Extra extra) {
-    TrackEvent("spend_virtual_currency", {{"virtual_currency_name", currency}, {"value", value}, {"item_name", item}}, extra);
+void TrackingManager::FirebaseSpendVirtualCurrency(const std::string& currency, int value,
+                                                   const std::string& item, Extra extra) {
+    TrackEvent("spend_virtual_currency",
+               {{"virtual_currency_name", currency}, {"value", value}, {"item_name", item}}, extra);
 }
 
-void TrackingManager::FirebaseSelectContent(const std::string& contentType, const std::string& item, Extra extra) {
+void TrackingManager::FirebaseSelectContent(const std::string& contentType, const std::string& item,
+                                            Extra extra) {
     TrackEvent("select_content", {{"content_type", contentType}, {"item_id", item}}, extra);
 }
 
-void ValueDictionaryTracking::DictionaryValueReward(const std::string& popup, const std::string& name, int level) {
+void ValueDictionaryTracking::DictionaryValueReward(const std::string& popup, const std::string& name,
+                                                    int level) {
     dictionaryValueReward = popup + '_' + name;
     TrackingManager::Instance().TrackAdsReady(AdsType::RewardedVideo, dictionaryValueReward, level);
 }
 
-void ValueDictionaryTracking::DictionaryValueInter(const std::string& popup, const std::string& name, int level) {
+void ValueDictionaryTracking::DictionaryValueInter(const std::string& popup, const std::string& name,
+                                                   int level) {
     dictionaryValueInter = popup + '_' + name;
     levelValue = level;
     TrackingManager::Instance().TrackAdsReady(AdsType::Interstitial, dictionaryValueInter, level);

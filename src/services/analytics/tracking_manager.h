@@ -62,8 +62,10 @@ public:
     void FirebasePostTrySkin(int skin, Extra extra = {});
     void FirebasePostButtonClick(const std::string& button, const std::string& popup, Extra extra = {});
     void FirebasePostScore(const std::string& character, int level, int score, Extra extra = {});
-    void FirebaseEarnVirtualCurrency(const std::string& currency, int value, const std::string& reason, Extra extra = {});
-    void FirebaseSpendVirtualCurrency(const std::string& currency, int value, const std::string& item, Extra extra = {});
+    void FirebaseEarnVirtualCurrency(const std::string& currency, int value, const std::string& reason,
+                                     Extra extra = {});
+    void FirebaseSpendVirtualCurrency(const std::string& currency, int value, const std::string& item,
+                                      Extra extra = {});
     void FirebaseSelectContent(const std::string& contentType, const std::string& item, Extra extra = {});
 
     void Start() override;

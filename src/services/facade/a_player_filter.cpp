@@ -16,7 +16,8 @@ constexpr float kLookUpSeconds = 3;
 
 bool IsListed(const std::string& region, const std::vector<std::string>& entries) {
     const std::string code = LowerCase(region);
-    return std::ranges::any_of(entries, [&code](const std::string& entry) { return code.find(entry) != code.npos; });
+    return std::ranges::any_of(entries,
+                               [&code](const std::string& entry) { return code.find(entry) != code.npos; });
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 namespace frostrow {
 
-void RewardedOffer::Announce() const { OrvoAnalytic::i_offerBoxRewardVideo(id, OfferResult::Accepted, details); }
+void RewardedOffer::Announce() const {
+    OrvoAnalytic::i_offerBoxRewardVideo(id, OfferResult::Accepted, details);
+}
 
 void RewardedOffer::Watch(const Trackable& owner, Action grant, Action refuse) const {
     const auto act = owner.Bind([](const Action& action) {

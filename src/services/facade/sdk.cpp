@@ -48,7 +48,8 @@ const SDK::Record& SDK::ApiInfor() {
 
 void SDK::Awake() {
     if (!CheckInstance()) return;
-    Static<PageSignals>().banner.Connect(*this, [this](bool wanted) { wanted ? ShowBanner() : HideBanner(); });
+    Static<PageSignals>().banner.Connect(*this,
+                                         [this](bool wanted) { wanted ? ShowBanner() : HideBanner(); });
     Static<PageSignals>().openStore.Connect(*this, [this] { GotoGame(); });
 }
 
@@ -85,7 +86,8 @@ void SDK::FetchComplete(RemoteConfig::Task task) {
     const Info info = Use<RemoteConfig>().LastFetch();
     if (info.status == Info::Status::Success) {
         Use<RemoteConfig>().Activate();
-        ApiDebug(fmt::format("Remote data loaded and ready (last fetch time {}).", FormatDate(info.fetchTime)));
+        ApiDebug(
+            fmt::format("Remote data loaded and ready (last fetch time {}).", FormatDate(info.fetchTime)));
     } else if (info.status == Info::Status::Pending) {
         ApiDebug("Latest Fetch call still pending.");
     } else if (info.reason == Info::Reason::Throttled) {
@@ -115,7 +117,8 @@ void SDK::ParseRecord() {
     std::optional<ParsedApiInfor> parsed = ParseApiInfor(ReadRemoteText(GetKey()), AndroidApiInfor);
     if (!parsed) return Log::Warning("The remote record is no JSON object; the current one stays");
     if (!parsed->missing.empty()) {
-        Log::Warning("The remote record lacks {}; the defaults hold", fmt::join(parsed->missing, ", "));
+        const std::string members = fmt::to_string(fmt::join(parsed->missing, ", "));
+        Log::Warning("The remote record lacks {}; the defaults hold", members);
     }
     for (const std::string& member : parsed->unusable) {
         Log::Warning("The remote record's {} is unusable; the default holds", member);
@@ -126,7 +129,8 @@ void SDK::ParseRecord() {
 bool SDK::CheckInfoApp() {
     const auto gotoGame = Bind([this] { GotoGame(); });
     if (ApiInfor().BundleId != packageId) {
-        Dialog::Instance().OpenDialog("OUT OF DATE", "This version of game is not support. Please download new version",
+        Dialog::Instance().OpenDialog("OUT OF DATE",
+                                      "This version of game is not support. Please download new version",
                                       "DOWNLOAD", gotoGame);
         return false;
     }
@@ -208,10 +212,11 @@ void SDK::ApiDebug(std::string_view message) { Log::Debug("[remote] {}", message
 
 void SDK::LoadAdsIDFromGoogleSheet(Record record, std::function<void(const Record&)> done) {
     record.BundleId = packageId;
-    Use<Http>().Get({Use<Settings>().Text("ads.id_sheet")}, [record, done](const HttpResponse& sheet) mutable {
-        if (sheet.Ok()) ReadAdIds(sheet.body, record);
-        done(record);
-    });
+    Use<Http>().Get({Use<Settings>().Text("ads.id_sheet")},
+                    [record, done](const HttpResponse& sheet) mutable {
+                        if (sheet.Ok()) ReadAdIds(sheet.body, record);
+                        done(record);
+                    });
 }
 
 }  // namespace frostrow

@@ -23,8 +23,9 @@ bool ValidateResult(const std::string& kind, const SocialResult& result) {
     if (result.error.empty() && !result.cancelled) return true;
     std::map<std::string, std::string> values = result.values;
     values.erase("access_token");
-    const std::string line = WithoutToken(fmt::format("{} is invalid (Cancelled={}, Error={}, JSON={})", kind,
-                                                      Spelled(result.cancelled), result.error, ToJson(values)));
+    const std::string line =
+        WithoutToken(fmt::format("{} is invalid (Cancelled={}, Error={}, JSON={})", kind,
+                                 Spelled(result.cancelled), result.error, ToJson(values)));
     Log::Error("{}", Without(line, result.Value("access_token")));
     return false;
 }
@@ -40,7 +41,8 @@ std::string PictureQuery(const std::string& id, int size) {
 
 // An id from a leaderboard was chosen by another player, and must not steer the query elsewhere.
 bool RequirePlainId(const std::string& id, const Manager::SocialCallback& error) {
-    const bool plain = !id.empty() && std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c); });
+    const bool plain =
+        !id.empty() && std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c); });
     if (plain) return true;
     Log::Warning("A user id is empty or holds more than letters and digits");
     if (error) error({.error = "invalid user id"});
@@ -73,7 +75,8 @@ void Manager::LogOnFacebook(std::function<void()> success, SocialCallback error)
     if (token) return logOn(token->userId);
 
     const auto accepted = [logOn](const SocialResult& result) {
-        Log::Debug("Tallyboard.LogOnFacebook => FB.IsLoggedIn: {}", Spelled(Use<SocialLogin>().CurrentToken().has_value()));
+        Log::Debug("Tallyboard.LogOnFacebook => FB.IsLoggedIn: {}",
+                   Spelled(Use<SocialLogin>().CurrentToken().has_value()));
         logOn(result.Value("user_id"));
     };
     social.LogIn({"public_profile", "email"}, Validated("LoginResult", accepted, std::move(error)));
@@ -95,7 +98,8 @@ void Manager::EndSession() {
 void Manager::SetLoggedInfo() {
     loggedOnSocial = true;
     GetFacebookUserName("me", [this](const std::string& name) { userName = name; });
-    if (!IsLoggedOnPlayFab()) LogOnPlayFab(Use<SocialLogin>().CurrentToken().value_or(SocialLogin::Token()).text);
+    if (!IsLoggedOnPlayFab())
+        LogOnPlayFab(Use<SocialLogin>().CurrentToken().value_or(SocialLogin::Token()).text);
 }
 
 void Manager::LogOnPlayFab(const std::string& accessToken) {
@@ -128,8 +132,8 @@ void Manager::GetLeaderboard(const Backend::Page& page, bool friendsOnly, Rankin
     if (!RequireBackend("GetLeaderboard")) return;
     const auto done = [page, friendsOnly, success](const Ranking& ranking) {
         success(ranking);
-        Log::Debug("Tallyboard.GetLeaderboard => Success! (Statistic '{}', {}, {} items found)", page.statistic,
-                   friendsOnly ? "Friends" : "Global", ranking.size());
+        Log::Debug("Tallyboard.GetLeaderboard => Success! (Statistic '{}', {}, {} items found)",
+                   page.statistic, friendsOnly ? "Friends" : "Global", ranking.size());
     };
     const Backend::Reply<Ranking> reply{BindToSession(done), PlayFabErrorCallback};
     if (friendsOnly) {
@@ -141,19 +145,22 @@ void Manager::GetLeaderboard(const Backend::Page& page, bool friendsOnly, Rankin
 
 void Manager::GetRankPlayer(const std::string& statistic, RankingCallback success) {
     if (!RequireBackend("GetLeaderboard")) return;
-    Use<Backend>().GetLeaderboardAroundPlayer(statistic, {BindToSession(std::move(success)), PlayFabErrorCallback});
+    Use<Backend>().GetLeaderboardAroundPlayer(statistic,
+                                              {BindToSession(std::move(success)), PlayFabErrorCallback});
 }
 
 void Manager::GetFacebookUserName(const std::string& id, TextCallback success, SocialCallback error) {
     if (!RequirePlainId(id, error)) return;
     const auto accepted = [success](const SocialResult& result) {
-        Log::Debug("FacebookAndPlayFabManager.GetFacebookUserName => Success! (name: {})", result.Value("name"));
+        Log::Debug("FacebookAndPlayFabManager.GetFacebookUserName => Success! (name: {})",
+                   result.Value("name"));
         success(result.Value("name"));
     };
     Use<SocialLogin>().Get('/' + id, Validated("GraphResult", accepted, std::move(error)));
 }
 
-void Manager::GetFacebookUserPicture(const std::string& id, int size, TextCallback success, SocialCallback error) {
+void Manager::GetFacebookUserPicture(const std::string& id, int size, TextCallback success,
+                                     SocialCallback error) {
     if (!RequirePlainId(id, error)) return;
     const auto accepted = [success, error](const SocialResult& result) {
         if (const auto picture = ImageUtils::CreateSprite(result.picture)) {
@@ -166,13 +173,15 @@ void Manager::GetFacebookUserPicture(const std::string& id, int size, TextCallba
     Use<SocialLogin>().Get(PictureQuery(id, size), Validated("GraphResult", accepted, error));
 }
 
-void Manager::GetFacebookUserPictureFromUrl(const std::string& id, int size, SocialCallback success, SocialCallback error) {
+void Manager::GetFacebookUserPictureFromUrl(const std::string& id, int size, SocialCallback success,
+                                            SocialCallback error) {
     if (!RequirePlainId(id, error)) return;
     const auto accepted = [success](const SocialResult& result) {
         success(result);
         Log::Debug("Tallyboard.GetFacebookUserPictureUrl => Success!");
     };
-    Use<SocialLogin>().Get(PictureQuery(id, size) + "&redirect=false", Validated("GraphResult", accepted, std::move(error)));
+    Use<SocialLogin>().Get(PictureQuery(id, size) + "&redirect=false",
+                           Validated("GraphResult", accepted, std::move(error)));
 }
 
 void Manager::GetTextureFromGraphResult(const SocialResult& result, TextCallback done) {
@@ -186,7 +195,8 @@ void Manager::ShareOnFacebook(SocialCallback success, SocialCallback error) {
     Use<SocialLogin>().Share(shareContent, Validated("ShareResult", std::move(success), std::move(error)));
 }
 
-Manager::SocialCallback Manager::Validated(std::string kind, SocialCallback success, SocialCallback error) const {
+Manager::SocialCallback Manager::Validated(std::string kind, SocialCallback success,
+                                           SocialCallback error) const {
     return BindToSession([kind, success, error](const SocialResult& result) {
         const SocialCallback& next = ValidateResult(kind, result) ? success : error;
         if (next) next(result);

@@ -58,9 +58,11 @@ public:
 
     // The id "me" stands for the player. A picture comes as the name under which it can be drawn.
     void GetFacebookUserName(const std::string& id, TextCallback success, SocialCallback error = {});
-    void GetFacebookUserPicture(const std::string& id, int size, TextCallback success, SocialCallback error = {});
+    void GetFacebookUserPicture(const std::string& id, int size, TextCallback success,
+                                SocialCallback error = {});
     // Asks only where the picture is; GetTextureFromGraphResult then downloads it.
-    void GetFacebookUserPictureFromUrl(const std::string& id, int size, SocialCallback success, SocialCallback error = {});
+    void GetFacebookUserPictureFromUrl(const std::string& id, int size, SocialCallback success,
+                                       SocialCallback error = {});
     static void GetTextureFromGraphResult(const SocialResult& result, TextCallback done);
     void ShareOnFacebook(SocialCallback success, SocialCallback error = {});
 

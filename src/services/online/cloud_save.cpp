@@ -62,7 +62,8 @@ bool Restore(const std::string& key, int value) {
         restored.value.Set(value);
     }
     for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) {
-        if (key == GameData::SkinKey(skin)) value == 1 ? GameData::UnlockSkin(skin) : GameData::UnlockSkinFalse(skin);
+        if (key == GameData::SkinKey(skin))
+            value == 1 ? GameData::UnlockSkin(skin) : GameData::UnlockSkinFalse(skin);
     }
     return true;
 }
@@ -79,8 +80,9 @@ auto AsGuest(Read read) {
 
 std::vector<std::pair<std::string, int>> ReadSeeds() {
     std::vector<std::pair<std::string, int>> seeds;
-    for (const StoredValue<int>& value : {GameData::LevelUnlock, GameData::Diamond, GameData::Shield, GameData::Speed,
-                                          GameData::TotalScore, GameData::Day, GameData::FirstDay, GameData::Star}) {
+    for (const StoredValue<int>& value :
+         {GameData::LevelUnlock, GameData::Diamond, GameData::Shield, GameData::Speed, GameData::TotalScore,
+          GameData::Day, GameData::FirstDay, GameData::Star}) {
         seeds.emplace_back(value.key, value());
     }
     for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) {
@@ -129,7 +131,8 @@ std::string PlayfabDataServer::StartLevelToString() {
 }
 
 // `write` is the latest write that the data reflects: a key that was written again since stays unsent.
-void PlayfabDataServer::Upload(const std::string& playerId, const UserData& data, int write, Backend::Reply<> reply) {
+void PlayfabDataServer::Upload(const std::string& playerId, const UserData& data, int write,
+                               Backend::Reply<> reply) {
     const auto done = [=, this] {
         UserData unsent = LoadUnsent(playerId);
         for (const auto& [key, value] : data) {
@@ -195,7 +198,8 @@ Sequence PlayfabDataServer::SendUnsent() {
         *answered = true;
         OnFirstRequestFailed();
     };
-    Upload(playerId, unsent, writes, {[answered] { *answered = true; }, Account().BindToSession(Bind(failed))});
+    Upload(playerId, unsent, writes,
+           {[answered] { *answered = true; }, Account().BindToSession(Bind(failed))});
     while (!*answered) co_await NextFrame();
 }
 
@@ -214,7 +218,8 @@ void PlayfabDataServer::GetUserData(const std::string& key) {
         if (key == kAnchorKey) OnFirstRequestFailed();
     };
     const FacebookAndPlayFabManager& account = Account();
-    Use<Backend>().GetUserData(account.PlayFabUserId(), {account.BindToSession(Bind(done)), account.BindToSession(Bind(failed))});
+    Use<Backend>().GetUserData(account.PlayFabUserId(),
+                               {account.BindToSession(Bind(done)), account.BindToSession(Bind(failed))});
 }
 
 void PlayfabDataServer::GetDataSuccess(const std::string& key, const std::string& text) {
@@ -222,7 +227,8 @@ void PlayfabDataServer::GetDataSuccess(const std::string& key, const std::string
     if (isNewAccount && latestWrite[key] > lastSeed) return;
 
     const std::optional<int> value = ParseInt(text);
-    if (!value || !Restore(key, *value)) return Log::Warning("The cloud's {} is unusable and not applied", key);
+    if (!value || !Restore(key, *value))
+        return Log::Warning("The cloud's {} is unusable and not applied", key);
     PostEvent(*this, EventID::UpdateData);
     PostEvent(*this, EventID::SetDiamond);
 }

@@ -19,7 +19,8 @@ FacebookAndPlayFabManager& Account() { return FacebookAndPlayFabManager::Instanc
 
 }  // namespace
 
-void FacebookManager::Subscribe(Component& subscriber, Signal<> Callbacks::*which, std::function<void()> callback) {
+void FacebookManager::Subscribe(Component& subscriber, Signal<> Callbacks::*which,
+                                std::function<void()> callback) {
     Signal<>& signal = Static<Callbacks>().*which;
     signal.Connect(subscriber, std::move(callback));
     subscriber.UponDisable([&signal, &subscriber] { signal.Disconnect(subscriber); });
@@ -89,16 +90,17 @@ void FacebookManager::Logout() {
 
 void FacebookManager::GetUserName() {
     Account().GetFacebookUserName(Account().FacebookUserId(), Bind([this](const std::string& name) {
-        userName = name;
-        Static<Callbacks>().GetUserNameSuccessCallBack.Emit();
-    }));
+                                      userName = name;
+                                      Static<Callbacks>().GetUserNameSuccessCallBack.Emit();
+                                  }));
 }
 
 void FacebookManager::GetUserAvatar() {
-    Account().GetFacebookUserPicture(Account().FacebookUserId(), kAvatarSize, Bind([this](const std::string& picture) {
-        userAvatar = picture;
-        Static<Callbacks>().GetUserAvatarSuccessCallBack.Emit();
-    }));
+    Account().GetFacebookUserPicture(Account().FacebookUserId(), kAvatarSize,
+                                     Bind([this](const std::string& picture) {
+                                         userAvatar = picture;
+                                         Static<Callbacks>().GetUserAvatarSuccessCallBack.Emit();
+                                     }));
 }
 
 void FacebookManager::LogEvent(const std::string& name, int level) {

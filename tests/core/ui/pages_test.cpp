@@ -1,0 +1,99 @@
+#include "scenes/kit/pages.h"
+
+#include "core/ui/dialog.h"
+#include "engine/scene/time.h"
+#include "engine/ui/input.h"
+#include "support/equipped_runtime.h"
+
+namespace frostrow {
+namespace {
+
+using namespace Kit;
+
+// The game is paused throughout, which pages must not notice.
+class PagesTest : public EquippedTest {
+protected:
+    PagesTest() {
+        pages.AddDefault("Home");
+        pages.AddPopup("Settings", "", {800, 600});
+        pages.AddPopup("Language", "", {800, 600}, Pages::Closing::ToPreviousPage);
+        pages.Add("Map");
+        Time::SetScale(0);
+        RunFrames();
+    }
+
+    std::string Visible() const {
+        std::string names;
+        for (const UIPanel* panel : FindAll<UIPanel>()) names += panel->Owner().name + ' ';
+        return names;
+    }
+
+    void Show(std::string_view page) {
+        ui.ShowPage(page);
+        Run(0.3f);
+    }
+
+    void PressEscape() {
+        Input::Push(KeyEvent{KeyCode::Escape, true});
+        Input::Push(KeyEvent{KeyCode::Escape, false});
+        Run(0.3f);
+    }
+
+    Pages pages{AddCanvas("Canvas")};
+    UIManager& ui = pages.manager;
+};
+
+TEST_F(PagesTest, APopupLiesOverThePageThatWasOpen) {
+    EXPECT_EQ(Visible(), "Home ");
+    Show("Map");
+    Show("Settings");
+    Show("Nowhere");
+    EXPECT_EQ(Visible(), "Map Settings ");
+    Show("Language");
+    EXPECT_EQ(Visible(), "Map Language ");
+}
+
+TEST_F(PagesTest, APanelShownAgainOnItsWayOutStays) {
+    Show("Settings");
+    ui.ShowPage("Home");
+    Run(0.05f);
+    EXPECT_EQ(Visible(), "Home Settings ");
+    Show("Settings");
+    EXPECT_EQ(Visible(), "Home Settings ");
+    PressEscape();
+    EXPECT_EQ(Visible(), "Home ");
+}
+
+TEST_F(PagesTest, EscapeClosesOnlyWhatIsOnTop) {
+    Show("Settings");
+    Show("Language");
+    Dialog::Instance().OpenDialog("", "", "", {});
+    RunFrames();
+    for (const char* page : {"Language", "Settings", "Home", "Home"}) {
+        PressEscape();
+        EXPECT_EQ(ui.GetCurrentPage(), page);
+    }
+}
+
+TEST_F(PagesTest, AFrozenPanelOutstaysItsPageUntilItIsSwitchedOnAgain) {
+    Show("Settings");
+    ui.FreezPanel("Settings", true);
+    Show("Map");
+    EXPECT_EQ(Visible(), "Map Settings ");
+    ui.SetPanelVisible("Settings", false, true);
+    Show("Settings");
+    Show("Home");
+    EXPECT_EQ(Visible(), "Home ");
+}
+
+TEST_F(PagesTest, APageBringsItsSoundtrackWithoutRestartingIt) {
+    ui.pages[1].soundtrack = ui.pages[2].soundtrack = "BackGround";
+    Show("Settings");
+    Show("Home");
+    EXPECT_EQ(ports.speaker.music, "BackGround");
+    ui.ShowPage("Language");
+    EXPECT_EQ(ports.speaker.musicVolume, 1);
+}
+
+}  // namespace
+}  // namespace frostrow
