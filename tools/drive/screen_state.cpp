@@ -1,6 +1,7 @@
 #include "drive/screen_state.h"
 
 #include "core/rules/layers.h"
+#include "core/ui/ui_manager.h"
 #include "engine/anim/rig.h"
 #include "engine/base/type_name.h"
 #include "engine/net/network_transform.h"
@@ -63,6 +64,7 @@ void AddActors(const Object& object, std::vector<ScreenState::Actor>& actors) {
 
 ScreenState ScreenState::Read() {
     ScreenState state{.scene = Scenes::Active().name, .timeScale = Time::Scale()};
+    if (const UIManager* pages = UIManager::Existing()) state.page = pages->GetCurrentPage();
     for (const auto& [visual, placement] : Screen::Arrange()) {
         const auto* label = dynamic_cast<const Label*>(visual);
         const auto* button = dynamic_cast<const frostrow::Button*>(visual);
