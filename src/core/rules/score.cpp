@@ -1,0 +1,53 @@
+#include "core/rules/score.h"
+
+#include <cmath>
+
+#include "core/data/game_data.h"
+#include "engine/ports/store.h"
+#include "services/facade/sdk.h"
+#include "services/online/account_manager.h"
+
+namespace frostrow::Score {
+namespace {
+
+constexpr int kPercent = 100;
+
+std::string BestKey(std::string_view sceneName) { return fmt::format("score{}", sceneName); }
+
+bool IsLoggedOn() { return Static<AccountLink>().loggedOn; }
+
+}  // namespace
+
+int WithBonus(int scoreFruit, float timeGame) {
+    // lrint takes a half to the even neighbour.
+    return static_cast<int>(scoreFruit + scoreFruit * std::lrint(timeGame) / kPercent);
+}
+
+int Best(std::string_view sceneName) { return Use<Store>().GetInt(BestKey(sceneName)); }
+
+void KeepBest(std::string_view sceneName, int score) {
+    const int old = Best(sceneName);
+    if (score <= old) return;
+    GameData::TotalScore.Add(score - old);
+    Use<Store>().SetInt(BestKey(sceneName), score);
+    if (IsLoggedOn()) FacebookAndPlayFabManager::Instance().UpdateStat("score", GameData::TotalScore());
+}
+
+void KeepStars(std::string_view sceneName, StarRecord stars) {
+    UserLocalData::CheckNumberStar.Set(stars.Count());
+    if (stars.Count() > GameData::GetStarLevel(sceneName).Count()) GameData::SetStarLevel(sceneName, stars);
+}
+
+std::string StarLevelText() {
+    std::string text;
+    for (int level = 1; level <= SDK::ApiInfor().NumberLevel; ++level) {
+        text += StarRecord::Parse(Use<Store>().GetText(fmt::format("level_{}", level))).Text();
+    }
+    return text;
+}
+
+void UploadStars() {
+    if (IsLoggedOn()) Static<AccountLink>().upload.Emit("Star_Level", StarLevelText());
+}
+
+}  // namespace frostrow::Score
