@@ -4,6 +4,7 @@
 
 #include "core/rules/layers.h"
 #include "core/rules/level_data.h"
+#include "engine/ui/input.h"
 
 // Choices on the grid. A `directionValue` names a move: 0 is none, 1 to 4 are a step up, left, down and
 // right, and 5 to 8 a hop of two cells in the same order.
@@ -28,8 +29,6 @@ int DrawFreeStepOrHop(Vec2 cell, LayerMask obstacles);
 
 // A free cell of the area. The draws are bounded, so a crowded area may yield none.
 std::optional<Vec2> DrawFreeCell(CellBounds area, LayerMask obstacles);
-
-enum class Axis { Horizontal, Vertical };
 
 // The way that `offset` points; `decisive` wins where it points two ways, and zero points none.
 std::optional<Direction> Heading(Vec2 offset, Axis decisive);

@@ -22,8 +22,10 @@ float Either(float key, float button) { return key < 0 || button < 0 ? -1 : std:
 }  // namespace
 
 Controls Controls::Read(const Joystick* joystick) {
-    Controls controls;
-    return controls;
+    return {.keys = {Input::RawAxis(Axis::Horizontal), Input::RawAxis(Axis::Vertical)},
+            .buttons = {Input::VirtualAxis(Axis::Horizontal), Input::VirtualAxis(Axis::Vertical)},
+            .stick = joystick ? std::optional(joystick->Value()) : std::nullopt,
+            .iceKey = Input::WentDown(KeyCode::Space)};
 }
 
 Steering::Steering(LevelEngine engine, float timeButton, float timeJoystic)
