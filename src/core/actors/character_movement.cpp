@@ -39,7 +39,8 @@ void CharacterMovement::Move(const Controls& controls) {
     skelectionAnimation->ghostTrail = moveSpeed > kTrailSpeed;
 
     if (IsOnMarker() && canMove) {
-        const auto [marker, walks] = steering.Decide(controls, Position(), direction, action, whatStopsMovement);
+        const auto [marker, walks] =
+            steering.Decide(controls, Position(), direction, action, whatStopsMovement);
         movePoint->SetPosition(marker);
         if (walks) action = Action::move;
         if (controls.iceKey) CAIce();

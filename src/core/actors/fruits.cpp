@@ -28,7 +28,8 @@ void MovingFruit::FruitAutoMove() {
     SetPosition(MoveTowards(Position(), poin, speed * Time::Delta()));
     if (Position() != poin) return;
     PrepareMove();
-    poin = FruitRules::NextCell(poin, directionValue, FruitRules::GaitOf(kind), whatStopsMovement).value_or(poin);
+    poin = FruitRules::NextCell(poin, directionValue, FruitRules::GaitOf(kind), whatStopsMovement)
+               .value_or(poin);
 }
 
 void PineApple::PrepareMove() {

@@ -26,7 +26,8 @@ void PlayerBase::Start() {
 
 void PlayerBase::AnimPlayer() {
     const Animation shown = AnimationOf(action, direction, timeAnimMoving);
-    skelectionAnimation->PlayUnlessCurrent(shown.name, shown.loop, shown.speed, [this] { Animation_Complete(); });
+    skelectionAnimation->PlayUnlessCurrent(shown.name, shown.loop, shown.speed,
+                                           [this] { Animation_Complete(); });
 }
 
 void PlayerBase::Animation_Complete() {

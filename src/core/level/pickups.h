@@ -46,7 +46,8 @@ private:
 // A shield or a speed item for the stock.
 class CollectSkill final : public OncePerLevelPickup {
 public:
-    explicit CollectSkill(bool isShield) : OncePerLevelPickup(isShield ? "shield" : "speed"), isShield(isShield) {}
+    explicit CollectSkill(bool isShield)
+        : OncePerLevelPickup(isShield ? "shield" : "speed"), isShield(isShield) {}
 
     void Collect() override;
 

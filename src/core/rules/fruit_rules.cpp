@@ -50,7 +50,8 @@ std::array<int, 2> AchievementsOf(FruitKind kind) { return Row(kind).achievement
 std::optional<Vec2> NextCell(Vec2 cell, int& directionValue, Gait gait, LayerMask obstacles) {
     const std::optional<Vec2> ahead = FreeCellAhead(cell, directionValue, obstacles);
     if (!ahead) {
-        directionValue = gait == Gait::Hops ? DrawFreeStepOrHop(cell, obstacles) : DrawFreeStep(cell, obstacles);
+        directionValue =
+            gait == Gait::Hops ? DrawFreeStepOrHop(cell, obstacles) : DrawFreeStep(cell, obstacles);
     }
     return ahead;
 }

@@ -33,7 +33,8 @@ Direction DirectionOf(int directionValue) {
 }
 
 int StepValue(Direction direction) {
-    return static_cast<int>(std::find(kMoveOrder.begin(), kMoveOrder.end(), direction) - kMoveOrder.begin()) + 1;
+    return static_cast<int>(std::find(kMoveOrder.begin(), kMoveOrder.end(), direction) - kMoveOrder.begin()) +
+           1;
 }
 
 bool IsHop(int directionValue) { return directionValue > kSteps; }

@@ -1,5 +1,6 @@
 #include "scenes/level/bodies.h"
 
+#include "core/data/game_config.h"
 #include "core/level/power_ups.h"
 #include "core/rules/fruit_rules.h"
 #include "core/rules/layers.h"
@@ -51,7 +52,8 @@ HeroBody AddHeroBody(Object& hero) {
     Rig& bubble = AddRigOf(hero, "shield", kShieldBias);
     bubble.Owner().SetActive(false);
     bubble.Owner().Add<AnimationShield>().skeleton = bubble;
-    return {rig, hero.Add<Collider>(kHeroBox, Collider::Kind::Solid), bubble.Owner(), hero.AddChild("MovePoint")};
+    return {rig, hero.Add<Collider>(kHeroBox, Collider::Kind::Solid), bubble.Owner(),
+            hero.AddChild("MovePoint")};
 }
 
 LineRendererModify& AddHeroTrail(Object& hero) {

@@ -49,7 +49,8 @@ void AddPickup(const LevelData::Pickup& placed, bool withRewarded) {
     AddPickupBody(pickup, look);
     if (rewarded) {
         AddVideoBadge(pickup);
-        pickup.Add<ColectIteamAd>(shield ? ColectIteamAd::TypeIteam::Shield : ColectIteamAd::TypeIteam::Speed);
+        pickup.Add<ColectIteamAd>(shield ? ColectIteamAd::TypeIteam::Shield
+                                         : ColectIteamAd::TypeIteam::Speed);
     } else if (placed.kind == Key) {
         pickup.Add<ColectKey>();
     } else {

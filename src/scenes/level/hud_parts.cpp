@@ -29,7 +29,8 @@ Object& AddSlots(Node parent, Place place, const std::vector<std::string>& pictu
     const float pitch = place.size.y * kSlotPitch;
     place.size.x = pitch * static_cast<float>(count) + place.size.y * kCapsuleEnds;
     Object& row = AddBox(AddPicture(parent, "ui/pill", place), "Slots");
-    for (int i = 0; i < count; ++i) AddPicture(row, pictures[i], At(Spread(i, count, pitch), 0, pitch, pitch));
+    for (int i = 0; i < count; ++i)
+        AddPicture(row, pictures[i], At(Spread(i, count, pitch), 0, pitch, pitch));
     return row;
 }
 
@@ -48,7 +49,8 @@ Tundrel::Key& AddKeyRow(Node parent, Place place) {
 }
 
 StarCountUI& AddStarRow(Node parent, Place place) {
-    Object& row = AddSlots(parent, place, std::vector<std::string>(StarRecord().stars.size(), "icon/star_empty"));
+    Object& row =
+        AddSlots(parent, place, std::vector<std::string>(StarRecord().stars.size(), "icon/star_empty"));
     auto& stars = row.Add<StarCountUI>();
     for (Object* slot : row.Children()) {
         stars.images.emplace_back(AddPicture(*slot, "icon/star", Fill()).Owner());
@@ -59,7 +61,8 @@ StarCountUI& AddStarRow(Node parent, Place place) {
 
 WaveRow AddWaveRow(Node parent, Place place, const LevelData& level) {
     std::vector<std::string> pictures;
-    for (const LevelData::Wave& wave : level.waves) pictures.push_back("fruit/" + std::string(NameOf(wave.fruit)));
+    for (const LevelData::Wave& wave : level.waves)
+        pictures.push_back("fruit/" + std::string(NameOf(wave.fruit)));
     Object& row = AddSlots(parent, place, pictures);
     const std::vector<Object*> icons = row.Children();
 

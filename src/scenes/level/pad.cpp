@@ -2,7 +2,7 @@
 
 #include "core/data/game_data.h"
 #include "core/level/control_effects.h"
-#include "core/ui/button_effects.h"
+#include "core/ui/buttons.h"
 #include "engine/ui/input.h"
 
 namespace frostrow {
@@ -101,12 +101,15 @@ Button& AddAction(Node parent, std::string name, const std::string& icon, Place 
 
 Pad BuildPad(Node parent) {
     Images images;
-    Pad pad{AddDirectionButtons(parent, images),
-            AddJoystick(parent, images),
-            AddAction(parent, "IceButton", "icon/ice", BottomRight(-175, 175, 250, 250), KeyCode::Space, images),
-            AddAction(parent, "ShieldButton", "icon/shield", BottomRight(-245, 385, 140, 140), KeyCode::None, images),
-            AddAction(parent, "SpeedButton", "icon/speed", BottomRight(-95, 405, 140, 140), KeyCode::None, images),
-            images};
+    Pad pad{
+        AddDirectionButtons(parent, images),
+        AddJoystick(parent, images),
+        AddAction(parent, "IceButton", "icon/ice", BottomRight(-175, 175, 250, 250), KeyCode::Space, images),
+        AddAction(parent, "ShieldButton", "icon/shield", BottomRight(-245, 385, 140, 140), KeyCode::None,
+                  images),
+        AddAction(parent, "SpeedButton", "icon/speed", BottomRight(-95, 405, 140, 140), KeyCode::None,
+                  images),
+        images};
     for (const Ref<Image>& image : images) image->color.a = GameData::Opacity();
     return pad;
 }
