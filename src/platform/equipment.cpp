@@ -6,25 +6,35 @@
 
 namespace frostrow {
 
+namespace {
+
+std::shared_ptr<Settings> LoadSettings(const Assets& assets, const std::optional<std::filesystem::path>& home,
+                                       const Complain& complain) {
+    const auto settings = std::make_shared<Settings>(assets);
+    if (const auto overrides = home ? Assets(*home).Find(std::string(Settings::kFileName)) : std::nullopt) {
+        for (const std::string& refusal : settings->Override(*overrides)) complain(refusal);
+    }
+    return settings;
+}
+
+}  // namespace
+
 Equipment::Equipment(const ShippedFiles& shipped, const std::optional<std::filesystem::path>& home,
-                     Complain complain)
+                     Complain complain, std::shared_ptr<LocalAccounts> sharedAccounts)
     : folder(home),
       assets(std::make_shared<Assets>(shipped.assets)),
       pictures(std::make_shared<PictureLibrary>(*assets, complain)),
-      settings(std::make_shared<Settings>(*assets)),
+      settings(LoadSettings(*assets, home, complain)),
       store(home ? std::make_shared<SqliteStore>(*home / "store.sqlite", complain)
-                 : std::make_shared<Store>()) {
-    if (!home) return;
-    if (const auto overrides = Assets(*home).Find(std::string(Settings::kFileName))) {
-        for (const std::string& refusal : settings->Override(*overrides)) complain(refusal);
-    }
-}
+                 : std::make_shared<Store>()),
+      standIns(*settings, home, std::move(sharedAccounts), complain) {}
 
 void Equipment::Equip(Runtime& runtime) {
     runtime.Provide<Assets>(assets);
     runtime.Provide<PictureDecoder>(pictures);
     runtime.Provide<Settings>(settings);
     runtime.Provide<Store>(store);
+    standIns.Equip(runtime);
 }
 
 void ProvideSockets(Runtime& runtime) {

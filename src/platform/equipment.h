@@ -9,6 +9,7 @@
 #include "engine/scene/runtime.h"
 #include "platform/draw/picture_library.h"
 #include "platform/folders.h"
+#include "platform/standins/stand_ins.h"
 
 namespace frostrow {
 
@@ -16,13 +17,15 @@ namespace frostrow {
 // local stand-ins for outside services. It belongs to one device and outlasts that device's runtimes.
 class Equipment final {
 public:
-    // Without a `home` the player's data lies in memory. Throws when the game cannot start.
+    // Without a `home` the player's data lies in memory. With `sharedAccounts` it opens no backend of its
+    // own. Throws when the game cannot start.
     Equipment(const ShippedFiles& shipped, const std::optional<std::filesystem::path>& home,
-              Complain complain);
+              Complain complain, std::shared_ptr<LocalAccounts> sharedAccounts = nullptr);
 
     void Equip(Runtime& runtime);
 
     PictureLibrary& Pictures() const { return *pictures; }
+    StandIns& Services() { return standIns; }
 
 private:
     std::optional<DataFolder> folder;
@@ -30,6 +33,7 @@ private:
     std::shared_ptr<PictureLibrary> pictures;
     std::shared_ptr<Settings> settings;
     std::shared_ptr<Store> store;
+    StandIns standIns;
 };
 
 // Puts a runtime on the machine's real network.

@@ -12,8 +12,15 @@ constexpr int kToWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
 // Locked for good, the log needs no file of shared memory, so it can be read on a full disk too. With
 // this log a commit does not wait for the disk, and still is whole or absent after a crash.
-constexpr const char* kSettings = R"(
+constexpr const char* kExclusiveSettings = R"(
     PRAGMA locking_mode = EXCLUSIVE;
+    PRAGMA journal_mode = WAL;
+    PRAGMA synchronous = NORMAL;
+)";
+
+// Another process holds the file for one short transaction at a time.
+constexpr const char* kSharedSettings = R"(
+    PRAGMA busy_timeout = 1000;
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
 )";
@@ -70,14 +77,14 @@ Database Database::InMemory(const char* schema) {
     return database;
 }
 
-Database Database::Open(const fs::path& file, const char* schema, const Complain& complain) {
+Database Database::Open(const fs::path& file, const char* schema, const Complain& complain, Access access) {
     try {
-        return OpenToWrite(file, schema);
+        return OpenToWrite(file, schema, access);
     } catch (const SqliteError& error) {
         if (const fs::path aside = error.MeansDamage() ? MoveAside(file) : ""; !aside.empty()) {
             complain(fmt::format("{} is damaged; it is kept as {} and a new one is begun", file.string(),
                                  aside.filename().string()));
-            return Open(file, schema, complain);
+            return Open(file, schema, complain, access);
         }
         complain(
             fmt::format("cannot write {} ({}); progress will not be saved", file.string(), error.what()));
@@ -91,11 +98,11 @@ Database Database::Open(const fs::path& file, const char* schema, const Complain
     }
 }
 
-Database Database::OpenToWrite(const fs::path& file, const char* schema) {
+Database Database::OpenToWrite(const fs::path& file, const char* schema, Access access) {
     Database database(fs::absolute(file), kToWrite);
     // Until the file has proved sound, closing it must not fold the log into it or delete the log.
     sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    database.RunScript(kSettings);
+    database.RunScript(access == Access::Exclusive ? kExclusiveSettings : kSharedSettings);
     database.CheckIntegrity();
     sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     database.RunScript(schema);

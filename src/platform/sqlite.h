@@ -31,13 +31,16 @@ public:
     // Null is std::monostate.
     using Cell = std::variant<std::monostate, std::int64_t, double, std::string>;
     using Row = std::vector<Cell>;
+    // Whether other processes may have the file open at the same time.
+    enum class Access { Exclusive, Shared };
 
     // `schema` creates whatever tables are missing.
     static Database InMemory(const char* schema);
-    // Keeps the file to itself while it is open, and always gives a database with that schema. A
-    // damaged file is moved aside and begun anew. One that cannot be written is only read, and one that
-    // cannot be read is left alone for a database in memory. It complains of each of these.
-    static Database Open(const std::filesystem::path& file, const char* schema, const Complain& complain);
+    // Always gives a database with that schema. A damaged file is moved aside and begun anew. One that
+    // cannot be written is only read, and one that cannot be read is left alone for a database in memory.
+    // It complains of each of these.
+    static Database Open(const std::filesystem::path& file, const char* schema, const Complain& complain,
+                         Access access = Access::Exclusive);
 
     // Runs one statement with `parameters` bound to its question marks, and gives all its rows.
     std::vector<Row> Run(const char* sql, const Row& parameters = {});
@@ -47,7 +50,7 @@ public:
 private:
     Database(const std::string& name, int flags);
 
-    static Database OpenToWrite(const std::filesystem::path& file, const char* schema);
+    static Database OpenToWrite(const std::filesystem::path& file, const char* schema, Access access);
     static Database OpenToRead(const std::filesystem::path& file);
 
     void RunScript(const char* sql);

@@ -1,6 +1,8 @@
 #include "scenes/game.h"
 
 #include "engine/scene/scenes.h"
+#include "scenes/boot_scene.h"
+#include "scenes/login_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace frostrow {
@@ -8,12 +10,12 @@ namespace {
 
 // The order is part of the rules: campaign level N stands at position N + 3.
 void AddScenes() {
-    Scenes::Add("Boot", [] { Scenes::Load(1); });
+    Scenes::Add("Boot", BuildBootScene);
     Scenes::Add("Splash", BuildSplashScene);
     Scenes::Add("Menu", [] {});
     Scenes::Add("level_0", [] {});
 
-    Scenes::Add("Login", [] {});
+    Scenes::Add("Login", BuildLoginScene);
 }
 
 }  // namespace

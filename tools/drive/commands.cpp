@@ -74,6 +74,34 @@ void Link(Call& call) {
     call.drive.Network().SetDelay(std::chrono::duration<double>(delay).count());
 }
 
+StandInScript& ScriptOf(Call& call) { return call.drive.Selected().Services().script; }
+
+void Serve(Call& call, const std::string& key) {
+    const std::filesystem::path file = std::filesystem::absolute(call.words.Rest());
+    std::optional<std::string> text = Assets(file.parent_path()).Find(file.filename());
+    if (!text) throw DriveError(fmt::format("cannot read {}", file.string()));
+    ScriptOf(call).remote[key] = std::move(*text);
+}
+
+void Remote(Call& call) { Serve(call, Use<Settings>().Text("remote.key_prefix") + "apiInfor_android"); }
+
+void Ads(Call& call) {
+    using enum StandInScript::Ads;
+    ScriptOf(call).ads = call.words.OneOf<StandInScript::Ads>({{"reward", CloseAfterReward},
+                                                               {"close", CloseEarly},
+                                                               {"fail", FailToShow},
+                                                               {"none", NeverLoad},
+                                                               {"manual", Interactive}});
+}
+
+Json DescribeEvent(const AnalyticsEvent& event) {
+    Json parameters = Json::object();
+    for (const AnalyticsParameter& parameter : event.parameters) {
+        std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
+    }
+    return {{"name", event.name}, {"parameters", parameters}};
+}
+
 template <class Item, class Describe>
 Json ListOf(const std::vector<Item>& items, Describe describe) {
     Json list = Json::array();
@@ -102,7 +130,7 @@ void State(Call& call) {
 void TellHeard(Call& call) {
     const Heard heard = std::exchange(call.drive.Selected().heard, {});
     call.answer["sounds"] = heard.sounds;
-    call.answer["analytics"] = Json::array();
+    call.answer["analytics"] = ListOf(heard.analytics, DescribeEvent);
     call.answer["log"] = ListOf(heard.log, [](const Heard::Line& line) {
         return Json{{"level", Log::Name(line.level)}, {"text", line.text}};
     });
@@ -114,6 +142,7 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
+    {"ads", Ads},
     {"date", Date},
     {"device", [](Call& call) { call.drive.Select(call.words.Number<int>()); }},
     {"get", Get},
@@ -121,6 +150,8 @@ constexpr Command kCommands[] = {
     {"key", Key},
     {"link", Link},
     {"pointer", Pointer},
+    {"profile", [](Call& call) { ScriptOf(call).profile = call.words.Rest(); }},
+    {"remote", Remote},
     {"restart", [](Call& call) { call.drive.Selected().Restart(); }},
     {"set", Set},
     {"shot", [](Call& call) { call.drive.Selected().Shot(call.words.Rest()); }},

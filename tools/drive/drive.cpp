@@ -53,7 +53,8 @@ Drive::Drive(DriveOptions options) : options(std::move(options)) { Select(0); }
 Handset& Drive::Select(int number) {
     const int devices = options.lan ? 1 : kMaxDevices;
     if (number < 0 || number >= devices) throw DriveError(fmt::format("the last device is {}", devices - 1));
-    selected = &handsets.try_emplace(number, number, options, network).first->second;
+    const auto accounts = selected ? selected->Services().Accounts() : nullptr;
+    selected = &handsets.try_emplace(number, number, options, network, accounts).first->second;
     scope.emplace(selected->GetRuntime());
     return *selected;
 }

@@ -17,17 +17,22 @@ std::optional<std::filesystem::path> HomeOf(int number, const DriveOptions& opti
 
 }  // namespace
 
-Handset::Handset(int number, const DriveOptions& options, MemoryNetwork& network)
+Handset::Handset(int number, const DriveOptions& options, MemoryNetwork& network,
+                 std::shared_ptr<LocalAccounts> accounts)
     : number(number),
       options(options),
       network(network),
-      equipment(shipped, HomeOf(number, options),
-                [this](const std::string& line) {
-                    ComplainOnStandardError(line);
-                    NoteLine(Log::Level::Error, line);
-                }),
+      equipment(
+          shipped, HomeOf(number, options),
+          [this](const std::string& line) {
+              ComplainOnStandardError(line);
+              NoteLine(Log::Level::Error, line);
+          },
+          std::move(accounts)),
       device(std::make_shared<VirtualDevice>(number)) {
     device->time = *ParseDate(kFirstDate);
+    Services().script.ads = StandInScript::Ads::CloseAfterReward;
+    Services().script.onAnalytics = [this](const AnalyticsEvent& event) { heard.analytics.push_back(event); };
     MakeRuntime();
 }
 

@@ -34,6 +34,7 @@ struct Heard {
     };
 
     std::vector<std::string> sounds;
+    std::vector<AnalyticsEvent> analytics;
     std::vector<Line> log;
 };
 
@@ -41,10 +42,13 @@ struct Heard {
 // store and its ports can be prepared before that.
 class Handset final {
 public:
-    Handset(int number, const DriveOptions& options, MemoryNetwork& network);
+    // Without `accounts` it opens the backend itself.
+    Handset(int number, const DriveOptions& options, MemoryNetwork& network,
+            std::shared_ptr<LocalAccounts> accounts);
 
     Runtime& GetRuntime() { return *runtime; }
     VirtualDevice& GetDevice() { return *device; }
+    StandIns& Services() { return equipment.Services(); }
 
     // Starts the game unless it is running.
     void Boot();
