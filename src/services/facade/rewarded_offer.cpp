@@ -29,4 +29,12 @@ void RewardedOffer::Run(const Trackable& owner, Action grant, Action refuse) con
     Watch(owner, std::move(grant), std::move(refuse));
 }
 
+void WatchVideo(const Trackable& owner, RewardedOffer::Action grant) {
+    SDK::Instance().ShowReward([grant = owner.Bind(std::move(grant))](bool earned) {
+        if (!earned) return;
+        Achievements::AddProgress(Achievements::kAdWatched);
+        grant();
+    });
+}
+
 }  // namespace frostrow

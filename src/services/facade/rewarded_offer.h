@@ -27,4 +27,8 @@ struct RewardedOffer {
     void Run(const Trackable& owner, Action grant, Action refuse = {}) const;
 };
 
+// The same for a video that is not reported: an earned reward counts as an ad watched, and calls `grant`
+// unless `owner` is gone.
+void WatchVideo(const Trackable& owner, RewardedOffer::Action grant);
+
 }  // namespace frostrow

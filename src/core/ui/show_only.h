@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/object.h"
+
+namespace frostrow {
+
+// Switches on the object at that index, if there is one, and all others off.
+inline void ShowOnly(const std::vector<Ref<Object>>& objects, int shown) {
+    for (int index = 0; const Ref<Object>& object : objects) object->SetActive(index++ == shown);
+}
+
+}  // namespace frostrow
