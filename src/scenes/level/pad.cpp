@@ -99,6 +99,10 @@ Button& AddAction(Node parent, std::string name, const std::string& icon, Place 
 
 }  // namespace
 
+Object& Pad::Arrow(Direction direction) const {
+    return *directionButtons.Children().at(EffectJoystic::ArrowOf(direction));
+}
+
 Pad BuildPad(Node parent) {
     Images images;
     Pad pad{

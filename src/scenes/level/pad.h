@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/rules/direction.h"
 #include "engine/ui/joystick.h"
 #include "scenes/kit/kit.h"
 
@@ -10,6 +11,9 @@ namespace frostrow {
 // The on-screen controls of a level, in the bottom corners. Their objects' names are keys of the stored
 // layout. The direction buttons set the virtual axes; the three action buttons are still to be bound.
 struct Pad {
+    // One of the direction buttons.
+    Object& Arrow(Direction direction) const;
+
     // Both are on; the level's control set switches one off.
     Object& directionButtons;
     Joystick& joystick;

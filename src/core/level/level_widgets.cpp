@@ -1,0 +1,39 @@
+#include "core/level/level_widgets.h"
+
+#include "core/actors/fruit_manager.h"
+#include "core/events/event_dispatcher.h"
+#include "core/level/level_manager.h"
+#include "engine/scene/tween.h"
+
+namespace frostrow {
+namespace {
+
+constexpr Vec2 kMarkerOffset{0, 3.3f};
+constexpr float kLostStarAlpha = 0.5f;
+constexpr float kStarFadeSeconds = 1;
+
+}  // namespace
+
+void UIFruit::OnEnable() { Listen(*this, EventID::NextFruit, &UIFruit::MarkWave); }
+
+void UIFruit::MarkWave() {
+    checkFruit->SetParent(listFruitUI.at(Tundrel::FruitManager::Instance().valueFruit).Get());
+    checkFruit->SetLocalPosition(kMarkerOffset);
+}
+
+void StartVictory::OnEnable() {
+    for (std::size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(LevelManager::Instance().stars.stars[i]);
+}
+
+void StarLevel::FadeStar() {
+    --totalStar;
+    for (int i = 0; i < std::ssize(stars); ++i) {
+        if (i > totalStar) {
+            Tween::Fade(stars[i]->Owner(), kLostStarAlpha, kStarFadeSeconds);
+        } else {
+            stars[i]->color = {};
+        }
+    }
+}
+
+}  // namespace frostrow

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/singleton.h"
+#include "engine/render/image.h"
+
+// Small displays of a local level.
+namespace frostrow {
+
+// Keeps a marker on the icon of the wave that is on the board.
+class UIFruit final : public Component {
+public:
+    Ref<Object> checkFruit;
+    std::vector<Ref<Object>> listFruitUI;
+
+private:
+    void OnEnable() override;
+    void Start() override { MarkWave(); }
+    void MarkWave();
+};
+
+// Shows the stars of the level's victory whenever it appears.
+class StartVictory final : public Component {
+public:
+    std::array<Ref<Object>, 3> stars;
+
+private:
+    void OnEnable() override;
+};
+
+// A row of stars that are lost one by one, from the last.
+class StarLevel final : public SceneSingleton<StarLevel> {
+public:
+    void FadeStar();
+
+    std::array<Ref<Image>, 3> stars;
+    // The index of the last star that still shines.
+    int totalStar = 2;
+};
+
+}  // namespace frostrow

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/actors/character_movement.h"
+#include "core/actors/fruit_manager.h"
+#include "core/level/controll_ui_setting.h"
+#include "core/level/level_manager.h"
+#include "scenes/kit/pages.h"
+#include "scenes/level/bodies.h"
+#include "scenes/level/pad.h"
+
+namespace frostrow {
+
+// A level of the local engine while its scene is built.
+struct LocalLevel {
+    LevelManager& manager;
+    Tundrel::FruitManager& waves;
+    Tundrel::CharacterMovement& player;
+    Kit::Pages pages;
+    // The default page.
+    Object& hud;
+    Pad pad;
+    ControllUISetting& controls;
+};
+
+// Builds the maze with all that is in it, the camera, the HUD and the pad.
+LocalLevel BuildLocalLevel(const LevelData& level);
+
+// The character, without the bars of its power-ups.
+Tundrel::CharacterMovement& BuildCharacter(Vec2 cell);
+// Makes the pad show the movement control that the player chose.
+ControllUISetting& AddControlSet(Object& hud, const Pad& pad);
+
+// Gives an object the body and the behaviour of a fruit.
+template <class Behaviour, class... Settings>
+Behaviour& AddFruit(Object& object, FruitKind look, Settings... settings) {
+    const FruitBody body = AddFruitBody(object, look);
+    auto& fruit = object.Add<Behaviour>(settings...);
+    fruit.skelectionAnimation = body.rig;
+    fruit.boxCollider = body.collider;
+    return fruit;
+}
+
+}  // namespace frostrow

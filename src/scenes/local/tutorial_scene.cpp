@@ -1,0 +1,164 @@
+#include "scenes/local/tutorial_scene.h"
+
+#include "core/data/game_data.h"
+#include "core/rules/level_file.h"
+#include "core/tutorial/lessons.h"
+#include "core/tutorial/tutorial.h"
+#include "engine/ports/assets.h"
+#include "engine/scene/tween.h"
+#include "scenes/level/fixtures.h"
+#include "scenes/local/local_level.h"
+
+namespace frostrow {
+
+using namespace Kit;
+
+namespace {
+
+// The waves of the level file that the hints speak of.
+enum Wave { kBananas, kGrapes, kKiwis };
+
+// Pops its object in whenever that is switched on.
+class PopsIn final : public Component {
+    void OnEnable() override { PopIn(Owner()); }
+};
+
+Object& BuildTarget(Vec2 cell) {
+    Object& target = Object::Create("PointMoveTutorial", cell);
+    target.Add<Collider>(Vec2{0.2f, 0.2f});
+    target.Add<PointMoveTutorial>();
+    Object& ring = target.AddChild("Ring");
+    DressAsFloorTile(ring, "tile/target");
+    Pulse(ring, 0.85f);
+    return target;
+}
+
+// It taps at its object's position.
+Object& AddHand(Node parent, float size) {
+    Object& hand = AddBox(parent, "Hand", At(0, 0));
+    Bob(AddPicture(hand, "ui/hand", At(size * 0.2f, -size * 0.56f, size, size)), size * 0.12f, 0.4f);
+    return hand;
+}
+
+// Returns a box that is off, with the glow in it.
+Object& AddGlow(Node control) {
+    Object& holder = AddBox(control, "Highlight");
+    holder.SetActive(false);
+    Image& glow = AddPicture(holder, "ui/glow", {.stretch = {1.5f, 1.5f}});
+    glow.color = Colour("gold").WithAlpha(0.75f);
+    Pulse(glow, 1.25f, 0.5f);
+    return holder;
+}
+
+Object& AddHint(Node panel, const std::string& icon, const std::string& what, const std::string& how) {
+    Object& bubble = AddPicture(panel, "ui/bubble", Fill()).Owner();
+    bubble.SetActive(false);
+    bubble.Add<PopsIn>();
+    AddPicture(bubble, icon, Left(90, 4, 104, 104));
+    AddText(bubble, Term{"tutorial." + what}, Inset(165, 20, 40, 74), Ink(46, Align::Left));
+    TextStyle small = Prose(32, Align::Left);
+    small.wrap = false;
+    AddText(bubble, Term{"tutorial." + how}, Inset(165, 80, 40, 26), small);
+    return bubble;
+}
+
+void AddLessons(const LocalLevel& level, Tutorial& tutorial, Object& target) {
+    auto& course = level.hud.Add<Lessons>();
+    course.hand = tutorial.hand;
+    const auto teach = [&](const std::string& icon, const std::string& what, const std::string& how,
+                           Object* control, std::function<bool()> isDone) {
+        std::vector<Ref<Object>> hints{AddHint(*tutorial.panelTutorial, icon, what, how)};
+        if (control) hints.emplace_back(AddGlow(*control));
+        course.lessons.push_back({hints, control, std::move(isDone)});
+    };
+    const Tundrel::CharacterMovement& player = level.player;
+    const LevelManager& manager = level.manager;
+    const auto past = [&waves = level.waves](Wave wave) { return waves.valueFruit > wave; };
+
+    const bool usesButtons = GameData::ButtonControlValue() != 0;
+    Object& left = usesButtons ? level.pad.Arrow(Direction::dir_Left) : level.pad.joystick.Owner();
+    teach("tile/target", "walk", usesButtons ? "walk_keys" : "walk_stick", &left,
+          [ring = Ref(target)] { return !ring; });
+    tutorial.buttonleft = course.lessons.back().hints.back()->Children().front();
+
+    Object* ice = &level.pad.ice.Owner();
+    teach("ice/shard", "break", "break_how", ice,
+          [&player, past] { return player.action == PlayerAction::destroy_Ice || past(kBananas); });
+    teach("icon/ice", "build", "build_how", ice,
+          [&player, past] { return player.action == PlayerAction::create_Ice || past(kBananas); });
+    teach("fruit/banana", "waves", "waves_how", nullptr, [past] { return past(kBananas); });
+    teach("icon/shield", "shield", "shield_how", &level.pad.shield.Owner(),
+          [&manager, past] { return manager.playerHaveShield || past(kGrapes); });
+    teach("fruit/grapes", "grapes", "grapes_how", nullptr, [past] { return past(kGrapes); });
+    teach("icon/speed", "speed", "speed_how", &level.pad.speed.Owner(),
+          [&manager] { return manager.playerhaveSpeed || manager.isVictory; });
+    teach("fruit/kiwi", "catch", "catch_how", nullptr, [&manager] { return manager.isVictory; });
+    teach("icon/trophy", "done", "done_how", nullptr, [] { return false; });
+}
+
+Object& AddControlsPanel(Node parent) {
+    constexpr std::array<std::pair<const char*, const char*>, 4> kRows{
+        {{"icon/dpad", "walk"}, {"icon/ice", "ice"}, {"icon/shield", "shield"}, {"icon/speed", "speed"}}};
+
+    Object& page = AddBox(parent, "Controls");
+    page.SetActive(false);
+    AddShade(page);
+    Object& panel = AddPanel(page, Term{"controls.title"}, {1080, 760});
+    panel.Add<PopsIn>();
+    for (int i = 0; i < std::ssize(kRows); ++i) {
+        const auto [icon, name] = kRows[i];
+        Image& card = AddPicture(panel, "ui/card", At(0, -28 - Spread(i, kRows.size(), 146), 940, 132));
+        AddPicture(card, icon, Left(84, 2, 96, 96));
+        AddText(card, Term{fmt::format("controls.{}", name)}, Inset(160, 14, 30, 66), Ink(42, Align::Left));
+        AddText(card, Term{fmt::format("controls.{}_how", name)}, Inset(160, 68, 30, 20), Prose(30, Align::Left));
+    }
+    Clicks(AnswersEscape(AddCloseButton(panel))).OnClick("TutorialButton.panel", page, [&page] {
+        page.SetActive(false);
+    });
+    return page;
+}
+
+void AddControlsHelp(Object& hud) {
+    Button& button = Clicks(AddIconButton(hud, "icon/info", TopRight(-345, -70, 96, 96)));
+    auto& help = button.Owner().Add<TutorialButton>();
+    button.Calls<&TutorialButton::ClickTutorial>(help);
+    help.hand = AddHand(AddBox(button, "Tip", At(14, -26)), 60);
+    help.panel = AddControlsPanel(hud);
+}
+
+void AddRevivePage(Pages& pages) {
+    const Popup revive = pages.AddPopup("Revive", Term{"tutorial.ouch"}, {820, 520}, Pages::Closing::NoButton);
+    AddRig(revive.panel, "hero", "idle_xuong", At(0, 0), 1.7f);
+    AddText(revive.panel, Term{"tutorial.again"}, Bottom(0, 105, 700, 70), Prose(40));
+    revive.page.Add<ReviveTutorial>();
+}
+
+void BuildTutorial(const LevelData& data) {
+    LocalLevel level = BuildLocalLevel(data);
+    level.controls.isTutorial = true;
+
+    auto& tutorial = Object::Create("Tutorial").Add<Tutorial>();
+    tutorial.panelTutorial = AddBox(level.hud, "Hints", Top(-40, -96, 1080, 156));
+    tutorial.hand = AddHand(level.hud, 130);
+    tutorial.buttonShield = level.pad.shield.Owner();
+    tutorial.buttonSpeed = level.pad.speed.Owner();
+    AddLessons(level, tutorial, BuildTarget(data.starts.back()));
+
+    Clicks(AddButton(level.hud, Term{"tutorial.skip"}, TopRight(-155, -70, 250, 96), Tone::Blue, "icon/skip"))
+        .Calls<&Tutorial::Skip>(tutorial);
+    AddControlsHelp(level.hud);
+    AddRevivePage(level.pages);
+}
+
+}  // namespace
+
+void BuildTutorialScene() {
+    try {
+        BuildTutorial(LoadLevel(Use<Assets>(), "level_0"));
+    } catch (const AssetError& error) {
+        Log::Error("{}", error.what());
+        Scenes::Load("Menu");
+    }
+}
+
+}  // namespace frostrow
