@@ -10,6 +10,11 @@ constexpr float kPopInSeconds = 0.22f;
 constexpr float kPopOutSeconds = 0.12f;
 constexpr float kFoldedScale = 0.85f;
 
+class PopsIn final : public Component {
+public:
+    void OnEnable() override { PopIn(Owner()); }
+};
+
 }  // namespace
 
 Pages::Pages(Object& canvas, bool showBanner)
@@ -89,6 +94,17 @@ Button& Clicks(Button& button) {
 void PopIn(Node panel) {
     panel.object.SetScale(kFoldedScale);
     Tween::Scale(panel.object, 1.0f, kPopInSeconds).With(Ease::OutBack).Unscaled();
+}
+
+void PopInWhenShown(Node panel) { panel.object.Add<PopsIn>(); }
+
+Popup AddOverlay(Node parent, const Caption& title, Vec2 size, Tone tone) {
+    Object& page = AddBox(parent, "Overlay");
+    page.SetActive(false);
+    AddShade(page);
+    Object& panel = AddPanel(page, title, size, tone);
+    PopInWhenShown(panel);
+    return {page, panel};
 }
 
 }  // namespace frostrow::Kit

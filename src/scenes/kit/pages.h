@@ -55,5 +55,9 @@ Button& AnswersEscape(Button& button);
 Button& Clicks(Button& button);
 // Has a panel outside any page pop in, once.
 void PopIn(Node panel);
+// The same each time that it is switched on.
+void PopInWhenShown(Node panel);
+// A titled panel over a shade that belongs to no page. It is off until its component switches `page` on.
+Popup AddOverlay(Node parent, const Caption& title, Vec2 size, Tone tone = Tone::Blue);
 
 }  // namespace frostrow::Kit

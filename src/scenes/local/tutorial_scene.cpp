@@ -4,8 +4,8 @@
 #include "core/rules/level_file.h"
 #include "core/tutorial/lessons.h"
 #include "core/tutorial/tutorial.h"
+#include "core/ui/toast_mgr.h"
 #include "engine/ports/assets.h"
-#include "engine/scene/tween.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/local/local_level.h"
 
@@ -17,11 +17,6 @@ namespace {
 
 // The waves of the level file that the hints speak of.
 enum Wave { kBananas, kGrapes, kKiwis };
-
-// Pops its object in whenever that is switched on.
-class PopsIn final : public Component {
-    void OnEnable() override { PopIn(Owner()); }
-};
 
 Object& BuildTarget(Vec2 cell) {
     Object& target = Object::Create("PointMoveTutorial", cell);
@@ -53,7 +48,7 @@ Object& AddGlow(Node control) {
 Object& AddHint(Node panel, const std::string& icon, const std::string& what, const std::string& how) {
     Object& bubble = AddPicture(panel, "ui/bubble", Fill()).Owner();
     bubble.SetActive(false);
-    bubble.Add<PopsIn>();
+    PopInWhenShown(bubble);
     AddPicture(bubble, icon, Left(90, 4, 104, 104));
     AddText(bubble, Term{"tutorial." + what}, Inset(165, 20, 40, 74), Ink(46, Align::Left));
     TextStyle small = Prose(32, Align::Left);
@@ -100,11 +95,7 @@ Object& AddControlsPanel(Node parent) {
     constexpr std::array<std::pair<const char*, const char*>, 4> kRows{
         {{"icon/dpad", "walk"}, {"icon/ice", "ice"}, {"icon/shield", "shield"}, {"icon/speed", "speed"}}};
 
-    Object& page = AddBox(parent, "Controls");
-    page.SetActive(false);
-    AddShade(page);
-    Object& panel = AddPanel(page, Term{"controls.title"}, {1080, 760});
-    panel.Add<PopsIn>();
+    const auto [page, panel] = AddOverlay(parent, Term{"controls.title"}, {1080, 760});
     for (int i = 0; i < std::ssize(kRows); ++i) {
         const auto [icon, name] = kRows[i];
         Image& card = AddPicture(panel, "ui/card", At(0, -28 - Spread(i, kRows.size(), 146), 940, 132));
@@ -112,7 +103,7 @@ Object& AddControlsPanel(Node parent) {
         AddText(card, Term{fmt::format("controls.{}", name)}, Inset(160, 14, 30, 66), Ink(42, Align::Left));
         AddText(card, Term{fmt::format("controls.{}_how", name)}, Inset(160, 68, 30, 20), Prose(30, Align::Left));
     }
-    Clicks(AnswersEscape(AddCloseButton(panel))).OnClick("TutorialButton.panel", page, [&page] {
+    Clicks(AnswersEscape(AddCloseButton(panel))).OnClick("TutorialButton.panel", page, [&page = page] {
         page.SetActive(false);
     });
     return page;
