@@ -2,6 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/boot_scene.h"
+#include "scenes/local/maze_scene.h"
+#include "scenes/local/tutorial_scene.h"
 #include "scenes/login_scene.h"
 #include "scenes/splash_scene.h"
 
@@ -13,9 +15,10 @@ void AddScenes() {
     Scenes::Add("Boot", BuildBootScene);
     Scenes::Add("Splash", BuildSplashScene);
     Scenes::Add("Menu", [] {});
-    Scenes::Add("level_0", [] {});
+    Scenes::Add("level_0", BuildTutorialScene);
 
     Scenes::Add("Login", BuildLoginScene);
+    Scenes::Add("Maze_Game", BuildMazeScene);
 }
 
 }  // namespace

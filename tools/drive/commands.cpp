@@ -149,6 +149,7 @@ constexpr Command kCommands[] = {
     {"heard", TellHeard},
     {"key", Key},
     {"link", Link},
+    {"play", [](Call& call) { call.drive.Play(call.words.Word()); }},
     {"pointer", Pointer},
     {"profile", [](Call& call) { ScriptOf(call).profile = call.words.Rest(); }},
     {"remote", Remote},

@@ -1,5 +1,7 @@
 #include "drive/drive.h"
 
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
@@ -12,6 +14,9 @@ constexpr std::chrono::milliseconds kFrame(1000 / Drive::kFramesPerSecond);
 // Building the draw list costs more than a frame of play, so it is not done for each.
 constexpr int kFramesPerPictureCheck = 25;
 constexpr int kMaxDevices = 16;
+constexpr int kSplashBuildIndex = 1;
+// In seconds.
+constexpr double kLongestLoad = 30;
 
 std::int64_t FramesIn(double seconds) {
     if (seconds < 0) throw DriveError("time only goes forward");
@@ -73,6 +78,20 @@ bool Drive::StepUntil(const std::function<bool()>& condition, double seconds) {
     }
     if (options.checksPictures) selected->CheckPictures();
     return true;
+}
+
+void Drive::Play(const std::string& scene) {
+    const auto pastSplash = [] {
+        return Scenes::Active().buildIndex > kSplashBuildIndex && !Scenes::IsLoading();
+    };
+    if (!StepUntil(pastSplash, kLongestLoad)) throw DriveError("the game did not get past its splash");
+    if (scene != "level_0" && scene != "Maze_Game")
+        throw DriveError(fmt::format("{} cannot be played", scene));
+
+    // What the pause panels do before they leave.
+    Time::SetScale(1);
+    Scenes::Load(scene);
+    StepFrame();
 }
 
 void Drive::Send(const InputEvent& event) { Input::Push(event); }

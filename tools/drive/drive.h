@@ -35,6 +35,9 @@ public:
     // Steps until `condition` holds. False when it still does not after `seconds`.
     bool StepUntil(const std::function<bool()>& condition, double seconds);
 
+    // Launches a level or the maze as the game would, locked or not, and steps until it has loaded.
+    void Play(const std::string& scene);
+
     // Arrives in the next frame.
     void Send(const InputEvent& event);
     // Presses and releases the button, and runs the frame in which that is acted on.

@@ -37,6 +37,7 @@ void LevelManager::ToastLevel() {
     iceCheckCollision = Object::Create("iceCheckCollision");
     AudioManager::Instance().PlayMusic("BackGround");
     ToastMgr::Instance().ShowLevel(LevelScene::NumberText(), true);
+    opened.Emit();
 }
 
 void LevelManager::addScore(int scoreFruit) { scorelevel += Score::WithBonus(scoreFruit, timeGame); }

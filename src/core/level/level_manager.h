@@ -34,6 +34,8 @@ public:
     // More than four forfeit the third star.
     int isDied = 0;
 
+    // The entry wipe has ended.
+    Signal<> opened;
     // The player's marker for ice requests. It exists from the end of the entry wipe.
     Ref<Object> iceCheckCollision;
     bool playerHaveShield = false;

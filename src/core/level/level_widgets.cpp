@@ -22,7 +22,8 @@ void UIFruit::MarkWave() {
 }
 
 void StartVictory::OnEnable() {
-    for (std::size_t i = 0; i < stars.size(); ++i) stars[i]->SetActive(LevelManager::Instance().stars.stars[i]);
+    for (std::size_t i = 0; i < stars.size(); ++i)
+        stars[i]->SetActive(LevelManager::Instance().stars.stars[i]);
 }
 
 void StarLevel::FadeStar() {

@@ -2,6 +2,7 @@
 
 #include "core/events/event_dispatcher.h"
 #include "core/level/networked_level.h"
+#include "core/ui/curtain.h"
 #include "engine/scene/time.h"
 
 namespace frostrow {
@@ -27,6 +28,7 @@ void PowerUpBar::Update() {
 }
 
 bool PowerUpBar::StandsStill() const {
+    if (Curtain::IsDown()) return true;
     const NetworkedLevel* level = NetworkedLevel::Current();
     return !playerAlive && level && level->isPause && GameData::CheckPlayMode1Player();
 }

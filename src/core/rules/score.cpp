@@ -2,10 +2,11 @@
 
 #include <cmath>
 
+#include "core/data/game_config.h"
 #include "core/data/game_data.h"
 #include "engine/ports/store.h"
-#include "services/facade/sdk.h"
 #include "services/online/account_manager.h"
+#include "services/online/cloud_save.h"
 
 namespace frostrow::Score {
 namespace {
@@ -13,8 +14,6 @@ namespace {
 constexpr int kPercent = 100;
 
 std::string BestKey(std::string_view sceneName) { return fmt::format("score{}", sceneName); }
-
-bool IsLoggedOn() { return Static<AccountLink>().loggedOn; }
 
 }  // namespace
 
@@ -30,7 +29,8 @@ void KeepBest(std::string_view sceneName, int score) {
     if (score <= old) return;
     GameData::TotalScore.Add(score - old);
     Use<Store>().SetInt(BestKey(sceneName), score);
-    if (IsLoggedOn()) FacebookAndPlayFabManager::Instance().UpdateStat("score", GameData::TotalScore());
+    if (FacebookAndPlayFabManager::IsLoggedOnPlayFab())
+        FacebookAndPlayFabManager::Instance().UpdateStat(Constants::LeaderboardName, GameData::TotalScore());
 }
 
 void KeepStars(std::string_view sceneName, StarRecord stars) {
@@ -38,16 +38,8 @@ void KeepStars(std::string_view sceneName, StarRecord stars) {
     if (stars.Count() > GameData::GetStarLevel(sceneName).Count()) GameData::SetStarLevel(sceneName, stars);
 }
 
-std::string StarLevelText() {
-    std::string text;
-    for (int level = 1; level <= SDK::ApiInfor().NumberLevel; ++level) {
-        text += StarRecord::Parse(Use<Store>().GetText(fmt::format("level_{}", level))).Text();
-    }
-    return text;
-}
-
 void UploadStars() {
-    if (IsLoggedOn()) Static<AccountLink>().upload.Emit("Star_Level", StarLevelText());
+    if (FacebookAndPlayFabManager::IsLoggedOnPlayFab()) PlayfabDataServer::Instance().UploadStarRecords();
 }
 
 }  // namespace frostrow::Score

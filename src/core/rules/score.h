@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/rules/star_record.h"
@@ -18,9 +17,7 @@ void KeepBest(std::string_view sceneName, int score);
 
 // Hands the stars to the home screen, and makes them the level's record if they are more than it has.
 void KeepStars(std::string_view sceneName, StarRecord stars);
-// The account's records of all levels in a row, as the cloud keeps them.
-std::string StarLevelText();
-// Does nothing for a guest.
+// Sends the records of all levels to the cloud. Does nothing for a guest.
 void UploadStars();
 
 }  // namespace frostrow::Score

@@ -39,7 +39,8 @@ FruitManager& BuildWaves(const LevelData& level) {
         Object& group = waves.Owner().AddChild("Wave");
         group.SetActive(false);
         for (const Vec2 cell : wave.positions) {
-            AddFruitOfKind(group.AddChild(std::string(NameOf(wave.fruit)), cell), wave.fruit, level.teleportArea);
+            AddFruitOfKind(group.AddChild(std::string(NameOf(wave.fruit)), cell), wave.fruit,
+                           level.teleportArea);
         }
         waves.listFruit.emplace_back(group);
     }

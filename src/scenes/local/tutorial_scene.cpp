@@ -101,7 +101,8 @@ Object& AddControlsPanel(Node parent) {
         Image& card = AddPicture(panel, "ui/card", At(0, -28 - Spread(i, kRows.size(), 146), 940, 132));
         AddPicture(card, icon, Left(84, 2, 96, 96));
         AddText(card, Term{fmt::format("controls.{}", name)}, Inset(160, 14, 30, 66), Ink(42, Align::Left));
-        AddText(card, Term{fmt::format("controls.{}_how", name)}, Inset(160, 68, 30, 20), Prose(30, Align::Left));
+        AddText(card, Term{fmt::format("controls.{}_how", name)}, Inset(160, 68, 30, 20),
+                Prose(30, Align::Left));
     }
     Clicks(AnswersEscape(AddCloseButton(panel))).OnClick("TutorialButton.panel", page, [&page = page] {
         page.SetActive(false);
@@ -118,7 +119,8 @@ void AddControlsHelp(Object& hud) {
 }
 
 void AddRevivePage(Pages& pages) {
-    const Popup revive = pages.AddPopup("Revive", Term{"tutorial.ouch"}, {820, 520}, Pages::Closing::NoButton);
+    const Popup revive =
+        pages.AddPopup("Revive", Term{"tutorial.ouch"}, {820, 520}, Pages::Closing::NoButton);
     AddRig(revive.panel, "hero", "idle_xuong", At(0, 0), 1.7f);
     AddText(revive.panel, Term{"tutorial.again"}, Bottom(0, 105, 700, 70), Prose(40));
     revive.page.Add<ReviveTutorial>();
@@ -139,6 +141,8 @@ void BuildTutorial(const LevelData& data) {
         .Calls<&Tutorial::Skip>(tutorial);
     AddControlsHelp(level.hud);
     AddRevivePage(level.pages);
+    // The manager words the tutorial's caption, but leaves it to the scene to show it.
+    level.manager.opened.Connect(tutorial, [] { ToastMgr::Instance().textLevel->Owner().SetActive(true); });
 }
 
 }  // namespace

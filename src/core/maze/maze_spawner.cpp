@@ -102,7 +102,8 @@ void MazeSpawner::SetOverview(bool on) {
 
 void MazeSpawner::Update() {
     if (canZoomCamera) {
-        // The overview's size is meant for a wide screen; a narrower one would cut off the entry and the exit.
+        // The overview's size is meant for a wide screen; a narrower one would cut off the entry and the
+        // exit.
         constexpr float kWideAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
         mainCamera->size = cameraZoomMaxSize * std::max(1.0f, kWideAspect / Camera::Aspect());
     } else if (!GamePlayUIController::Instance().isVictory) {

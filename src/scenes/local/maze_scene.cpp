@@ -112,8 +112,8 @@ MazeSpawner& BuildSpawner() {
 void AddCameraButtons(Object& hud, MazeSpawner& spawner) {
     constexpr Place kPlace = TopRight(-215, -76, 110, 110);
     Button& overview = Clicks(AddIconButton(hud, "icon/map", kPlace)).Calls<&MazeSpawner::UseCamera>(spawner);
-    Button& follow =
-        Clicks(AddIconButton(hud, "icon/person", kPlace, Tone::Gold)).Calls<&MazeSpawner::NotUseCamera>(spawner);
+    Button& follow = Clicks(AddIconButton(hud, "icon/person", kPlace, Tone::Gold))
+                         .Calls<&MazeSpawner::NotUseCamera>(spawner);
     const auto show = [&overview, &follow](bool following) {
         overview.Owner().SetActive(following);
         follow.Owner().SetActive(!following);
@@ -140,7 +140,8 @@ void AddHud(Object& hud, GamePlayUIController& game, MazeSpawner& spawner) {
 void AddPausePanel(Object& canvas, GamePlayUIController& game) {
     const auto [page, panel] = AddOverlay(canvas, Term{"maze.paused"}, {760, 640});
     game.pausePanel = page;
-    Clicks(AnswersEscape(AddButton(panel, Term{"maze.continue"}, At(0, 125, 540, 120), Tone::Green, "icon/play")))
+    Clicks(AnswersEscape(
+               AddButton(panel, Term{"maze.continue"}, At(0, 125, 540, 120), Tone::Green, "icon/play")))
         .Calls<&GamePlayUIController::ContinueGame>(game);
     Clicks(AddButton(panel, Term{"maze.another"}, At(0, -25, 540, 120), Tone::Blue, "icon/restart"))
         .Calls<&GamePlayUIController::RestartGame>(game);
@@ -165,7 +166,8 @@ void AddVictoryPanel(Object& canvas, GamePlayUIController& game) {
     game.timeTextWin = AddResult(panel, "icon/clock", "maze.time_left", 135);
     game.textCoinWin = AddResult(panel, "icon/coin", "maze.reward", -10);
 
-    Clicks(AnswersEscape(AddButton(panel, Term{"maze.home"}, At(-265, -205, 380, 120), Tone::Blue, "icon/home")))
+    Clicks(
+        AnswersEscape(AddButton(panel, Term{"maze.home"}, At(-265, -205, 380, 120), Tone::Blue, "icon/home")))
         .Calls<&GamePlayUIController::GoHome>(game);
     Clicks(AddButton(panel, Term{"maze.another"}, At(205, -205, 500, 120), Tone::Green, "icon/play"))
         .Calls<&GamePlayUIController::NextMode>(game);

@@ -12,12 +12,15 @@ struct Spot {
     int column;
 };
 
-int WallCount(const MazeCell& cell) { return cell.wallRight + cell.wallFront + cell.wallLeft + cell.wallBack; }
+int WallCount(const MazeCell& cell) {
+    return cell.wallRight + cell.wallFront + cell.wallLeft + cell.wallBack;
+}
 
 // Starts with every wall standing, and opens passages.
 class Carver {
 public:
-    Carver(int rows, int columns) : maze(rows, std::vector<MazeCell>(columns)), rows(rows), columns(columns) {}
+    Carver(int rows, int columns)
+        : maze(rows, std::vector<MazeCell>(columns)), rows(rows), columns(columns) {}
 
     void Backtrack(Spot from);
     void GrowTree(MazeGenerationAlgorithm algorithm);
@@ -109,7 +112,9 @@ Maze GenerateMaze(MazeGenerationAlgorithm algorithm, int rows, int columns) {
     Carver carver(rows, columns);
     switch (algorithm) {
         case MazeGenerationAlgorithm::PureRecursive: carver.Backtrack({0, 0}); break;
-        case MazeGenerationAlgorithm::RecursiveDivision: carver.Divide({0, 0}, {rows - 1, columns - 1}); break;
+        case MazeGenerationAlgorithm::RecursiveDivision:
+            carver.Divide({0, 0}, {rows - 1, columns - 1});
+            break;
         default: carver.GrowTree(algorithm); break;
     }
     for (std::vector<MazeCell>& row : carver.maze) {
