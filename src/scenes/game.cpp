@@ -5,6 +5,7 @@
 #include "scenes/local/maze_scene.h"
 #include "scenes/local/tutorial_scene.h"
 #include "scenes/login_scene.h"
+#include "scenes/menu/menu_scene.h"
 #include "scenes/splash_scene.h"
 
 namespace frostrow {
@@ -14,7 +15,7 @@ namespace {
 void AddScenes() {
     Scenes::Add("Boot", BuildBootScene);
     Scenes::Add("Splash", BuildSplashScene);
-    Scenes::Add("Menu", [] {});
+    Scenes::Add("Menu", BuildMenuScene);
     Scenes::Add("level_0", BuildTutorialScene);
 
     Scenes::Add("Login", BuildLoginScene);

@@ -23,7 +23,8 @@ std::string CloudText(float value) { return fmt::to_string(value); }
 std::string CloudText(bool value) { return value ? "True" : "False"; }
 
 std::string CurrentKey(std::string_view key, Keeping keeping) {
-    return keeping == Keeping::Account ? AccountKey(key) : std::string(key);
+    const bool twinned = keeping == Keeping::Account || keeping == Keeping::AccountOnDevice;
+    return twinned ? AccountKey(key) : std::string(key);
 }
 
 }  // namespace
@@ -41,8 +42,8 @@ template <class T>
 void StoredValue<T>::Set(T value) const {
     Write(CurrentKey(key, keeping), value);
     const AccountLink& account = Static<AccountLink>();
-    if (keeping != Keeping::Device && account.loggedOn)
-        account.upload.Emit(std::string(key), CloudText(value));
+    const bool uploaded = keeping == Keeping::Account || keeping == Keeping::DeviceAndCloud;
+    if (uploaded && account.loggedOn) account.upload.Emit(std::string(key), CloudText(value));
 }
 
 template <class T>

@@ -23,6 +23,8 @@ enum class Keeping {
     DeviceAndCloud,
     // The key while the player is logged on, when each write is uploaded too; else its offline twin.
     Account,
+    // The same two keys, but nothing is uploaded.
+    AccountOnDevice,
 };
 
 // The key under which an account's value lies now: itself, or with "Off" after it for a guest.

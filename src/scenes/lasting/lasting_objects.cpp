@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "engine/ports/settings.h"
+#include "scenes/lasting/achievement_registry.h"
 #include "scenes/lasting/local_screens.h"
 #include "scenes/lasting/overlays.h"
 #include "services/ads/ads_manager.h"
@@ -77,7 +78,8 @@ void FurnishServices(Object& canvas) {
 void BuildLastingObjects() {
     Resources::Add("Dialog", FurnishDialog);
     Runtime::Current().Provide<StandInScreens>(std::make_shared<LocalScreens>());
-    for (const auto furnish : {FurnishAudio, FurnishWipe, FurnishToasts, FurnishServices}) {
+    for (const auto furnish :
+         {FurnishAudio, FurnishWipe, FurnishToasts, FurnishServices, FurnishAchievements}) {
         Object::Instantiate(furnish);
     }
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/data/stored_value.h"
+
+namespace frostrow {
+
+// What a level leaves behind for the home screen; reach it with Static<AfterLevel>().
+struct AfterLevel {
+    // Coins that were won and are not paid yet. A win adds to them, and whoever pays them clears them.
+    // They are stored, so that quitting loses none.
+    static constexpr StoredValue<int> coinColleted{"PendingLevelCoins"};
+    // The wheel's counter already includes the stars that have yet to fly into it.
+    static constexpr StoredValue<bool> flyingStarsCounted{"FlyingStarsCounted"};
+
+    // There is no result to show.
+    bool isFirstPlay = true;
+    bool winState = false;
+    // The solo deaths since the home screen was last shown.
+    int countDie = 0;
+};
+
+}  // namespace frostrow

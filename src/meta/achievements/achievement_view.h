@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/image.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "meta/achievements/achievement.h"
+
+// The two components that the unlock popup and every row of the achievements page carry.
+namespace frostrow::Merita {
+
+class AchievementDataObject final : public Component {
+public:
+    // Shows the title, the icon and the reward.
+    void Describe(const ProgressAchievement& achievement);
+    void UpdateLineProcess(int number, int total);
+    void SetColect(bool claimable);
+
+    Ref<Label> header;
+    Ref<Image> icon;
+    Ref<Label> rewardText;
+    Ref<Image> processBarFill;
+    Ref<Label> processbarText;
+
+    // Only rows have the rest. The backgrounds and the right ends, while it cannot be claimed and while it
+    // can.
+    Ref<Object> BG1;
+    Ref<Object> BG2;
+    Ref<Object> notClaim;
+    Ref<Object> claim;
+    Ref<Label> rewardText2;
+    Ref<Button> reward;
+    Ref<Button> x2Reward;
+};
+
+class AchievementElement final : public Component {
+public:
+    // Fades in, stays for a while, fades out and is destroyed. It does so once, on unscaled time.
+    void Fade();
+    void DestroyGameObjc() { Owner().Destroy(); }
+
+    void Start() override;
+
+    int achievementID = 0;
+    bool playAnimationInStart = false;
+
+private:
+    Sequence PlayFade();
+
+    SequenceHandle fading;
+};
+
+// Stands the active children of its object under each other, from the top of its box.
+class RowLayout final : public Component {
+public:
+    explicit RowLayout(float spacing) : spacing(spacing) {}
+
+    void Arrange();
+
+    void LateUpdate() override { Arrange(); }
+
+private:
+    float spacing;
+};
+
+}  // namespace frostrow::Merita

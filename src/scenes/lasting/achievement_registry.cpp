@@ -1,0 +1,56 @@
+#include "scenes/lasting/achievement_registry.h"
+
+#include "meta/achievements/achievements_control.h"
+#include "scenes/kit/kit.h"
+#include "scenes/lasting/overlays.h"
+
+namespace frostrow {
+
+using namespace Kit;
+using namespace Merita;
+
+namespace {
+
+constexpr Vec2 kPopupSize{640, 112};
+
+void FurnishPopup(Object& popup) {
+    popup.size = kPopupSize;
+    popup.alpha = 0;
+    AddPicture(popup, Toned("ui/card", Tone::Gold), Fill());
+    AchievementDataObject& view = AddAchievementView(popup, 130);
+    AddPicture(popup, "icon/coin", Right(-72, 20, 48, 48));
+    view.rewardText = AddText(popup, "", Right(-72, -24, 110, 40), Ink(32));
+}
+
+}  // namespace
+
+AchievementDataObject& AddAchievementView(Object& box, float room) {
+    const float height = box.size.y;
+    const float left = height + 10;
+    const auto line = [left, room](float y, float lineHeight) {
+        return Place{
+            .position = {(left - room) / 2, y}, .size = {-left - room, lineHeight}, .stretch = {1, 0}};
+    };
+    box.Add<AchievementElement>();
+    AchievementDataObject& view = box.Add<AchievementDataObject>();
+    view.icon = AddPicture(box, "", Left(height * 0.55f, 2, height * 0.75f, height * 0.75f));
+    view.header = AddText(box, "", line(height * 0.19f, height * 0.34f), Ink(height * 0.26f, Align::Left));
+    view.processBarFill = AddBar(box, line(-height * 0.17f, 40));
+    view.processbarText = AddText(box, "", line(-height * 0.17f, 40), Outlined(26));
+    return view;
+}
+
+void FurnishAchievements(Object& canvas) {
+    MakeLastingCanvas(canvas, "Achievements", Order::kToast);
+    AchievementsControl& registry = canvas.Add<AchievementsControl>();
+    registry.resetAllProgressAchievementsInStart = false;
+    registry.useMultipleAchievements = true;
+    registry.popupTemplate = FurnishPopup;
+    // Small, and on the top edge, since most unlocks come in the middle of a level.
+    registry.achievementsGrid =
+        AddBox(canvas, "Popups", Top(0, 0, kPopupSize.x, 0)).Add<RowLayout>(10).Owner();
+    registry.achievementsGrid->SetScale(0.85f);
+    canvas.Add<AchievementsObserver>();
+}
+
+}  // namespace frostrow

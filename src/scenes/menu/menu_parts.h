@@ -1,0 +1,13 @@
+#pragma once
+
+#include "scenes/menu/menu.h"
+
+// The pieces of the scene "Menu", each in the file of its name.
+namespace frostrow {
+
+void AddHomePage(Menu& menu);
+void AddRatePage(Menu& menu);
+// The counters and all that flies to them. It lies in front of the pages, and so comes after them.
+void AddWalletLayer(Menu& menu);
+
+}  // namespace frostrow

@@ -1,0 +1,20 @@
+#include "scenes/menu/menu_scene.h"
+
+#include "scenes/menu/menu_parts.h"
+#include "scenes/session/session_manager.h"
+
+namespace frostrow {
+
+void BuildMenuScene() {
+    BuildSessionManager();
+
+    Object& canvas = Kit::AddCanvas("Menu");
+    Kit::Pages pages(canvas);
+    Menu menu{canvas, pages, canvas.Add<UIMenuController>(), pages.AddDefault("SelectMode")};
+
+    AddHomePage(menu);
+    AddRatePage(menu);
+    AddWalletLayer(menu);
+}
+
+}  // namespace frostrow

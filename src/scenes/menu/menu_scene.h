@@ -1,0 +1,7 @@
+#pragma once
+
+namespace frostrow {
+
+void BuildMenuScene();
+
+}  // namespace frostrow
