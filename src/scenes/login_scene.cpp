@@ -2,6 +2,7 @@
 
 #include "scenes/kit/pages.h"
 #include "scenes/lasting/overlays.h"
+#include "scenes/promotion.h"
 #include "services/online/login.h"
 
 namespace frostrow {
@@ -15,11 +16,12 @@ void BuildLoginScene() {
     AddRig(canvas, "hero", "idle_xuong", At(0, -75), 2.5f);
 
     Login& login = canvas.Add<Login>();
-    Clicks(AddButton(canvas, Term{"login.log_in"}, At(-320, -350, 580, 140), Tone::Blue, "icon/login"))
+    Clicks(AddButton(canvas, Term{"login.log_in"}, At(-320, -366, 580, 140), Tone::Blue, "icon/login"))
         .Calls<&Login::LoginFacebook>(login);
-    AddButton(canvas, Term{"login.guest"}, At(320, -350, 580, 140), Tone::Green, "icon/play")
+    AddButton(canvas, Term{"login.guest"}, At(320, -366, 580, 140), Tone::Green, "icon/play")
         .Calls<&Login::PlayAsGuest>(login);
-    AddText(canvas, Term{"login.note"}, At(0, -470, 1500, 50), Outlined(34));
+    AddText(canvas, Term{"login.note"}, At(0, -482, 1300, 50), Ink(34));
+    AddMoreGamesColumn(canvas, Left(110, 60, 170, 600));
     login.loading = AddLoadingOverlay(canvas);
 }
 

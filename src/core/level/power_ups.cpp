@@ -15,7 +15,7 @@ void PowerUpBar::OnEnable() {
 }
 
 void PowerUpBar::Update() {
-    if (StandsStill()) return;
+    if (StandsStill() || Curtain::IsDown()) return;
     if (currenTime >= 0) {
         currenTime -= Time::UnscaledDelta();
         slider->fill = currenTime > 0 ? std::min(currenTime / duration(), 1.0f) : 0;

@@ -55,8 +55,8 @@ std::string LocalRemoteConfig::Value(const std::string& key) const {
 }
 
 void LocalRemoteConfig::Download(const std::string& key) {
-    if (!address.starts_with("https://")) {
-        Log::Error("The remote address must begin with https://");
+    if (!address.starts_with("https://") && !address.starts_with("http://127.0.0.1:")) {
+        Log::Error("The remote address must begin with https://, unless it is on this machine");
         downloadFailed = true;
         return;
     }

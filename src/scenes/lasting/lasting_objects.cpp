@@ -5,6 +5,7 @@
 #include "scenes/lasting/achievement_registry.h"
 #include "scenes/lasting/local_screens.h"
 #include "scenes/lasting/overlays.h"
+#include "scenes/promotion.h"
 #include "services/ads/ads_manager.h"
 #include "services/analytics/orvo_analytic.h"
 #include "services/analytics/tracking_manager.h"
@@ -79,7 +80,7 @@ void BuildLastingObjects() {
     Resources::Add("Dialog", FurnishDialog);
     Runtime::Current().Provide<StandInScreens>(std::make_shared<LocalScreens>());
     for (const auto furnish :
-         {FurnishAudio, FurnishWipe, FurnishToasts, FurnishServices, FurnishAchievements}) {
+         {FurnishAudio, FurnishWipe, FurnishToasts, FurnishServices, FurnishPromotions, FurnishAchievements}) {
         Object::Instantiate(furnish);
     }
 }

@@ -39,7 +39,9 @@ Sequence FacebookManager::DelayInitFB() {
 
 void FacebookManager::LoginWithFacebook() {
     if (Account().PlayFabTitleId.empty()) return Log::Error("PlayFabTitleId is null.");
-    if (!Account().IsLoggedOnFacebook()) Account().LogOnFacebook(Bind([this] { OnSocialLogin(); }));
+    if (Account().IsLoggedOnFacebook()) return;
+    Account().LogOnFacebook(Bind([this] { OnSocialLogin(); }),
+                            [](const SocialResult&) { Static<Callbacks>().LoginFailedCallBack.Emit(); });
 }
 
 void FacebookManager::OnSocialLogin() {

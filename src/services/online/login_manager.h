@@ -14,7 +14,7 @@ public:
     struct Callbacks {
         // The social part has succeeded; the backend has yet to answer.
         Signal<> LoginSuccessCallBack;
-        // The backend refused or stayed silent after that, and the player is a guest again.
+        // The player cancelled, or a service refused or stayed silent; the player is a guest.
         Signal<> LoginFailedCallBack;
         Signal<> LogoutSuccessCallBack;
         Signal<> GetUserNameSuccessCallBack;
