@@ -79,8 +79,8 @@ void FurnishServices(Object& canvas) {
 void BuildLastingObjects() {
     Resources::Add("Dialog", FurnishDialog);
     Runtime::Current().Provide<StandInScreens>(std::make_shared<LocalScreens>());
-    for (const auto furnish :
-         {FurnishAudio, FurnishWipe, FurnishToasts, FurnishServices, FurnishPromotions, FurnishAchievements}) {
+    for (const auto furnish : {FurnishAudio, FurnishWipe, FurnishToasts, FurnishServices, FurnishPromotions,
+                               FurnishAchievements}) {
         Object::Instantiate(furnish);
     }
 }

@@ -1,6 +1,7 @@
 #include "scenes/menu/menu_scene.h"
 
 #include "scenes/menu/menu_parts.h"
+#include "scenes/promotion.h"
 #include "scenes/session/session_manager.h"
 
 namespace frostrow {
@@ -13,6 +14,9 @@ void BuildMenuScene() {
     Menu menu{canvas, pages, canvas.Add<UIMenuController>(), pages.AddDefault("SelectMode")};
 
     AddHomePage(menu);
+    AddPromotionSlot(*menu.promotions[0], true);
+    AddPromotionSlot(*menu.promotions[1], false);
+    AddLeaderboardPage(menu);
     AddRatePage(menu);
     AddWalletLayer(menu);
 }
