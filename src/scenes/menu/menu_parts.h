@@ -8,6 +8,9 @@ namespace frostrow {
 void AddHomePage(Menu& menu);
 void AddLeaderboardPage(Menu& menu);
 void AddRatePage(Menu& menu);
+void AddLevelMapPage(Menu& menu);
+void AddAchievementsPage(Menu& menu);
+void AddWheelPage(Menu& menu);
 // The counters and all that flies to them. It lies in front of the pages, and so comes after them.
 void AddWalletLayer(Menu& menu);
 

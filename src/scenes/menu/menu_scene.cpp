@@ -17,6 +17,9 @@ void BuildMenuScene() {
     AddPromotionSlot(*menu.promotions[0], true);
     AddPromotionSlot(*menu.promotions[1], false);
     AddLeaderboardPage(menu);
+    AddLevelMapPage(menu);
+    AddAchievementsPage(menu);
+    AddWheelPage(menu);
     AddRatePage(menu);
     AddWalletLayer(menu);
 }

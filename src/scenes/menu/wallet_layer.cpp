@@ -16,7 +16,7 @@ constexpr int kStarPlaces = 6;
 Object& IconOf(const Label& counter) { return *counter.Owner().Parent()->ChildList().front(); }
 
 void FurnishPopup(Object& popup, const std::string& picture, bool pair, const std::string& text) {
-    AddRays(popup, At(0, 60, 720, 720));
+    AddRays(popup, At(0, 60, 600, 600));
     if (pair) AddPicture(popup, picture, At(60, 90, 190, 190)).Owner().SetRotation(-14);
     AddPicture(popup, picture, At(pair ? -36 : 0, 70, 220, 220));
     AddText(popup, text, At(0, -110, 700, 120), Outlined(96));
