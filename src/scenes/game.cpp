@@ -2,6 +2,8 @@
 
 #include "engine/scene/scenes.h"
 #include "scenes/boot_scene.h"
+#include "scenes/level/campaign_scene.h"
+#include "scenes/level/networked_maze.h"
 #include "scenes/local/maze_scene.h"
 #include "scenes/local/tutorial_scene.h"
 #include "scenes/login_scene.h"
@@ -17,6 +19,7 @@ void AddScenes() {
     Scenes::Add("Splash", BuildSplashScene);
     Scenes::Add("Menu", BuildMenuScene);
     Scenes::Add("level_0", BuildTutorialScene);
+    AddCampaignScenes();
 
     Scenes::Add("Login", BuildLoginScene);
     Scenes::Add("Maze_Game", BuildMazeScene);
@@ -27,6 +30,7 @@ void AddScenes() {
 void InstallGame(Runtime& runtime) {
     const Runtime::Scope scope(runtime);
     AddScenes();
+    AddNetworkedResources();
     Scenes::Load(0);
 }
 

@@ -1,12 +1,16 @@
 #include "drive/drive.h"
 
+#include "core/data/game_data.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
+#include "netplay/session/network_manager_korvel.h"
 
 namespace frostrow {
+
+using namespace WLanKorvel;
 
 namespace {
 
@@ -51,6 +55,19 @@ const Button& FindTappable(std::string_view name) {
     throw DriveError(fmt::format("the button {} is {}", name, obstacle));
 }
 
+// The home screen's launch, without its wipe.
+void HostAlone(const std::string& scene) {
+    GameData::CheckPlayMode1Player.Set(true);
+    GameData::IsTutorialMenu.Set(true);
+    ApplyModePlay(ModePlay::LevelMap);
+    NetworkManagerKorvel& session = NetworkManagerKorvel::Instance();
+    session.SetMinPlayer(1);
+    session.nameMap = scene;
+    session.modePlay = ModePlay::LevelMap;
+    session.onlineScene = NetworkManagerKorvel::GetIndexByName(scene);
+    session.StartHost();
+}
+
 }  // namespace
 
 Drive::Drive(DriveOptions options) : options(std::move(options)) { Select(0); }
@@ -85,12 +102,19 @@ void Drive::Play(const std::string& scene) {
         return Scenes::Active().buildIndex > kSplashBuildIndex && !Scenes::IsLoading();
     };
     if (!StepUntil(pastSplash, kLongestLoad)) throw DriveError("the game did not get past its splash");
-    if (scene != "level_0" && scene != "Maze_Game")
+    const bool hosted = ModeOfScene(scene) == ModePlay::LevelMap;
+    if (!hosted && scene != "level_0" && scene != "Maze_Game") {
         throw DriveError(fmt::format("{} cannot be played", scene));
+    }
 
     // What the pause panels do before they leave.
     Time::SetScale(1);
-    Scenes::Load(scene);
+    if (NetworkManagerKorvel* session = NetworkManagerKorvel::Existing()) session->EndSession();
+    Scenes::Load(hosted ? "Menu" : scene);
+    StepFrame();
+    if (!hosted) return;
+
+    HostAlone(scene);
     StepFrame();
 }
 

@@ -1,5 +1,6 @@
 #include "core/rules/player_rules.h"
 
+#include "core/data/game_config.h"
 #include "core/data/game_data.h"
 #include "core/rules/masks.h"
 
@@ -18,6 +19,11 @@ std::optional<PlayerAction> IceActionAt(Vec2 cell) {
     if (!obstacle) return PlayerAction::create_Ice;
     if (obstacle->HasTag(Tag::kIce)) return PlayerAction::destroy_Ice;
     return std::nullopt;
+}
+
+std::string WornSkin() {
+    const int skin = GameData::SkinSelected();
+    return std::to_string(skin >= 0 && skin < GameConfig::NumberSkin ? skin : 0);
 }
 
 Animation AnimationOf(PlayerAction action, Direction facing, float walkPace) {

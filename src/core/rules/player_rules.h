@@ -38,6 +38,9 @@ constexpr bool IsFree(PlayerAction action) { return !IsWorkingIce(action) && !Is
 // What an ice request on that cell means: create_Ice, destroy_Ice, or nothing.
 std::optional<PlayerAction> IceActionAt(Vec2 cell);
 
+// The hero rig's skin that the player chose; the first, where the stored choice is none of them.
+std::string WornSkin();
+
 struct Animation {
     std::string name;
     Loop loop;

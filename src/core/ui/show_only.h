@@ -8,7 +8,9 @@ namespace frostrow {
 
 // Switches on the object at that index, if there is one, and all others off.
 inline void ShowOnly(const std::vector<Ref<Object>>& objects, int shown) {
-    for (int index = 0; const Ref<Object>& object : objects) object->SetActive(index++ == shown);
+    for (int index = 0; index < std::ssize(objects); ++index) {
+        if (objects[index]) objects[index]->SetActive(index == shown);
+    }
 }
 
 }  // namespace frostrow

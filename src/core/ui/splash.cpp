@@ -1,6 +1,7 @@
 #include "core/ui/splash.h"
 
 #include "core/data/game_data.h"
+#include "core/level/after_level.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 
@@ -18,7 +19,10 @@ void Splash::Start() {
     sliderBar->SetPosition(startPos->Position());
     Tween::MoveX(*sliderBar, endPos->Position().x, time).OnComplete(*this, Route);
 
-    UserLocalData::NumberStarToSpin.Add(UserLocalData::CheckNumberStar());
+    // A win that was quit before it was left has stars that nothing counted.
+    if (!AfterLevel::flyingStarsCounted())
+        UserLocalData::NumberStarToSpin.Add(UserLocalData::CheckNumberStar());
+    AfterLevel::flyingStarsCounted.Set(false);
     UserLocalData::CheckNumberStar.Set(0);
 }
 

@@ -1,0 +1,83 @@
+#include "scenes/level/networked_hud.h"
+
+#include "core/level/control_effects.h"
+#include "engine/ui/input.h"
+#include "netplay/hud/controll_ui_setting_wlan.h"
+#include "netplay/hud/ui_fruit_level.h"
+#include "scenes/level/hud_parts.h"
+#include "scenes/level/pad.h"
+#include "scenes/level/pause_pages.h"
+
+namespace frostrow {
+
+using namespace Kit;
+using namespace WLanKorvel;
+
+namespace {
+
+// The bar gives itself its size, which leaves room for a title left of the fruits.
+Label& AddWaveBar(Node parent, const LevelData& level) {
+    const WaveRow waves = AddWaveRow(parent, Top(0, -56, 0, 140), level);
+    Object& capsule = *waves.row.Parent();
+    capsule.SetScale(0.58f);
+    waves.row.SetLocalPosition({150, 0});
+
+    auto& bar = capsule.Add<UIFruitLevel>();
+    bar.listFruitUI = waves.icons;
+    bar.checkFruit = waves.marker;
+    return AddText(capsule, "", Left(185, 0, 270, 100), Outlined(58));
+}
+
+// Lies over the control while the layout is edited, and takes its presses.
+Object& AddDragHandle(Object& control) {
+    auto& drag = control.Add<UIDragButton>();
+    Object& handle = AddBox(control, "DragHandle");
+    AddPicture(handle, "icon/move", TopLeft(24, -24, 72, 72));
+    handle.Add<Button>().dragged.Connect(drag, [&drag] { drag.Drag(Input::PointerPixel()); });
+    handle.SetActive(false);
+    return handle;
+}
+
+void AddControlPad(Node parent) {
+    Object& box = AddBox(parent, "ControlPad");
+    const Pad pad = BuildPad(box);
+    auto& controls = box.Add<ControllUISettingWLan>();
+    pad.ice.Calls<&ControllUISettingWLan::AClick>(controls);
+    pad.shield.Calls<&ControllUISettingWLan::SheildCLick>(controls);
+    pad.speed.Calls<&ControllUISettingWLan::SpeedClick>(controls);
+    controls.shieldTxt = AddStock(pad.shield);
+    controls.speedTxt = AddStock(pad.speed);
+
+    controls.movingControl = {pad.joystick.Owner(), nullptr, pad.directionButtons};
+    controls.imgControl = pad.translucent;
+    controls.buttonController = {pad.directionButtons, pad.joystick.Owner(), pad.ice.Owner(),
+                                 pad.shield.Owner(), pad.speed.Owner()};
+    controls.buttonSize = controls.buttonController;
+    for (const Ref<Object>& control : controls.buttonController) {
+        controls.dragHandles.emplace_back(AddDragHandle(*control));
+    }
+}
+
+}  // namespace
+
+NetworkedHud BuildNetworkedHud(const LevelData& level, LevelManagerBase& manager) {
+    Object& canvas = AddCanvas("HUD");
+    auto& controller = canvas.Add<UIControllerWLan>();
+    Object& displays = AddBox(canvas, "Displays");
+    Label& title = AddWaveBar(displays, level);
+    const PowerUpBars bars = AddPowerUpBars(displays);
+    controller.timeShield = bars.timeShield;
+    controller.timeSpeed = bars.timeSpeed;
+
+    Pages pages(canvas, false);
+    Object& play = pages.AddDefault("GamePlay");
+    AnswersEscape(AddIconButton(play, "icon/pause", TopRight(-84, -70, 112, 112)))
+        .Calls<&UIControllerWLan::PauseClick>(controller);
+    AddControlsPage(pages, controller);
+    // In front of the editor, whose shade must not hide it, and behind every popup.
+    AddControlPad(*play.Parent());
+    AddPausePage(pages, controller, manager);
+    return {controller, displays, title, pages};
+}
+
+}  // namespace frostrow
