@@ -17,7 +17,7 @@ public:
 
     void Start() override;
 
-    // The glow on the first direction button to press.
+    // The ring round the first direction button to press.
     Ref<Object> buttonleft;
     Ref<Object> hand;
     Ref<Object> buttonShield;

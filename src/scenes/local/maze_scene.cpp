@@ -15,15 +15,15 @@ namespace {
 
 using enum MazeGenerationAlgorithm;
 
-// By difficulty. Each maze draws one of two generators: the bushy ones are easy, the winding ones hard.
+// By difficulty. Each maze draws one of its generators: the bushy ones are easy, the winding ones hard.
 struct Look {
     Theme theme;
-    std::array<MazeGenerationAlgorithm, 2> generators;
+    std::array<MazeGenerationAlgorithm, 4> generators;
 };
 constexpr std::array<Look, kMazeDifficulties.size()> kLooks{{
-    {Theme::Meadow, {RandomTree, OldestTree}},
-    {Theme::Village, {RecursiveDivision, RecursiveTree}},
-    {Theme::Castle, {PureRecursive, RecursiveTree}},
+    {Theme::Meadow, {RandomTree, RandomTree, RecursiveDivision, OldestTree}},
+    {Theme::Village, {RandomTree, RecursiveDivision, RecursiveTree, PureRecursive}},
+    {Theme::Castle, {RecursiveDivision, RecursiveTree, PureRecursive, PureRecursive}},
 }};
 
 // A cell of the maze is one block of floor and one of wall. The first floor is centred on the origin.

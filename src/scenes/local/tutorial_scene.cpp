@@ -35,13 +35,11 @@ Object& AddHand(Node parent, float size) {
     return hand;
 }
 
-// Returns a box that is off, with the glow in it.
-Object& AddGlow(Node control) {
+// Returns a box that is off, with the pulsing ring in it.
+Object& AddHighlight(Node control) {
     Object& holder = AddBox(control, "Highlight");
     holder.SetActive(false);
-    Image& glow = AddPicture(holder, "ui/glow", {.stretch = {1.5f, 1.5f}});
-    glow.color = Colour("gold").WithAlpha(0.75f);
-    Pulse(glow, 1.25f, 0.5f);
+    Pulse(AddPicture(holder, "effect/ring", {.stretch = {1.15f, 1.15f}}), 1.15f, 0.4f);
     return holder;
 }
 
@@ -63,7 +61,7 @@ void AddLessons(const LocalLevel& level, Tutorial& tutorial, Object& target) {
     const auto teach = [&](const std::string& icon, const std::string& what, const std::string& how,
                            Object* control, std::function<bool()> isDone) {
         std::vector<Ref<Object>> hints{AddHint(*tutorial.panelTutorial, icon, what, how)};
-        if (control) hints.emplace_back(AddGlow(*control));
+        if (control) hints.emplace_back(AddHighlight(*control));
         course.lessons.push_back({hints, control, std::move(isDone)});
     };
     const Tundrel::CharacterMovement& player = level.player;

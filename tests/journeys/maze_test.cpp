@@ -1,0 +1,112 @@
+#include "core/data/game_data.h"
+#include "core/maze/game_play_ui_controller.h"
+#include "core/maze/maze_pieces.h"
+#include "support/local_level.h"
+
+namespace frostrow {
+namespace {
+
+class MazeJourney : public LocalLevelTest {
+protected:
+    static GamePlayUIController& Game() { return GamePlayUIController::Instance(); }
+    static Point& Exit() { return *FindAll<Point>().at(1); }
+
+    void Enter(int difficulty) {
+        MazeDifficulty::TypeMapMaze.Set(difficulty);
+        drive.Play("Maze_Game");
+    }
+
+    void WalkTo(Vec2 goal) {
+        std::string way;
+        ASSERT_TRUE(FindWay(Player().Position(), goal, way));
+        Walk(way);
+    }
+
+private:
+    // A maze has no loops, so it is enough never to step back.
+    static bool FindWay(Vec2 from, Vec2 goal, std::string& way) {
+        if (Distance(from, goal) < 0.5f) return true;
+        for (const Direction direction : kDirections) {
+            const auto index = static_cast<std::size_t>(direction);
+            const Vec2 next = from + frostrow::Step(direction);
+            if (way.ends_with("RLDU"[index]) || Probe(next, Mask::kSolid)) continue;
+            way += "LRUD"[index];
+            if (FindWay(next, goal, way)) return true;
+            way.pop_back();
+        }
+        return false;
+    }
+};
+
+TEST_F(MazeJourney, EachDifficultyPaysItsRewardOnceAtTheExit) {
+    for (const auto& [stored, time, exitX, coins] : {std::tuple{0, "00 : 25", 23, 10},
+                                                     {1, "00 : 50", 31, 15},
+                                                     {2, "01 : 40", 41, 20},
+                                                     {7, "00 : 25", 23, 10}}) {
+        SCOPED_TRACE(stored);
+        GameData::Diamond.Set(0);
+        Enter(stored);
+        EXPECT_TRUE(Shows(time));
+        EXPECT_NEAR(Exit().Position().x, exitX, 0.1);
+        Walk("L");
+        EXPECT_NEAR(Player().Position().x, -1, 0.1);
+
+        WalkTo(Exit().Position());
+        WaitForText("You made it!");
+        Game().VictoryGame();
+        EXPECT_EQ(GameData::Diamond(), coins);
+    }
+}
+
+TEST_F(MazeJourney, BananasAreOnlyCountedAndALateArrivalIsStillPaid) {
+    Enter(2);
+    Step(101);
+    const std::size_t bananas = FindAll<BananaMaze>().size();
+    ASSERT_GT(bananas, 0);
+    WalkTo(Find<BananaMaze>()->Position());
+    EXPECT_EQ(Game().fruitCountText->Text(), "1");
+    EXPECT_EQ(GameData::Diamond(), 0);
+
+    WalkTo(Exit().Position());
+    EXPECT_EQ(Game().timeTextWin->Text(), "00 : 00");
+    EXPECT_EQ(GameData::Diamond(), 20);
+
+    Tap("GamePlayUIController.NextMode");
+    WaitForText("01 : 40");
+}
+
+TEST_F(MazeJourney, TheOverviewShowsTheWholeMazeUntilItIsSwitchedBack) {
+    Enter(1);
+    Tap("MazeSpawner.UseCamera");
+    Step(1);
+    EXPECT_EQ(Camera::Main()->Position(), (Vec2{14.87f, 5.1f}));
+    EXPECT_EQ(Camera::Main()->size, 10);
+
+    Tap("MazeSpawner.NotUseCamera");
+    Step(2);
+    EXPECT_EQ(Camera::Main()->size, 5);
+    EXPECT_TRUE(Camera::Main()->View().Contains(Player().Position()));
+}
+
+TEST_F(MazeJourney, APauseStopsTheClockAndEveryWayOutRestartsTime) {
+    GameData::IsTutorial.Set(true);
+    Enter(0);
+    Press(KeyCode::Escape);
+    Step(5);
+    EXPECT_TRUE(Shows("00 : 25"));
+    Press(KeyCode::Escape);
+    WaitForText("00 : 23");
+
+    Tap("GamePlayUIController.PauseGame");
+    Tap("GamePlayUIController.RestartGame");
+    WaitForText("00 : 25");
+    WaitForText("00 : 24");
+
+    Tap("GamePlayUIController.PauseGame");
+    Tap("GamePlayUIController.GoHome");
+    WaitForScene("Menu");
+    EXPECT_EQ(State().timeScale, 1);
+}
+
+}  // namespace
+}  // namespace frostrow

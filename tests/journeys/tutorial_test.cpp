@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include "core/actors/fruit_base.h"
+#include "core/data/game_data.h"
+#include "core/level/control_effects.h"
+#include "core/level/controll_ui_setting.h"
+#include "core/rules/grid.h"
+#include "engine/path/path_graph.h"
+#include "engine/ports/assets.h"
+#include "support/local_level.h"
+
+namespace frostrow {
+namespace {
+
+using enum Direction;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+enum class Hands { Keyboard, Buttons, Joystick };
+
+class TutorialJourney : public LocalLevelTest {
+protected:
+    void Begin() {
+        Tap("Login.PlayAsGuest");
+        WaitForScene("level_0");
+        WaitUntil("the end of the entry wipe", [] { return static_cast<bool>(Level().iceCheckCollision); });
+    }
+
+    std::vector<std::string> TakeEventNames() {
+        std::vector<std::string> names;
+        for (const AnalyticsEvent& event : TakeHeard().analytics) names.push_back(event.name);
+        return names;
+    }
+};
+
+class TutorialByHand : public TutorialJourney, public testing::WithParamInterface<Hands> {
+protected:
+    // Holds the control of that way until the character sets out or has had the time to.
+    void Push(Direction way) {
+        const Vec2 from = Player().Position();
+        Hold(way, true);
+        drive.StepUntil([from] { return Player().Position() != from; }, 0.3);
+        Hold(way, false);
+        WaitUntil("the end of a step", [] { return Player().action != PlayerAction::move; });
+        Step(0.02);
+    }
+
+    void PressIce() {
+        if (GetParam() == Hands::Keyboard) return UseIce();
+        Tap("ControllUISetting.AClick");
+        Step(2);
+    }
+
+    void EatUntil(std::string_view hint) {
+        for (int steps = 0; steps < 400 && !Shows(hint); ++steps) {
+            const Vec2 here = Player().Position();
+            const Vec2 next = PathGraph::Active()->NextStep(here, Find<Tundrel::FruitBase>()->Position());
+            Push(Heading(next - here, Axis::Horizontal).value_or(dir_Up));
+        }
+        WaitForText(hint);
+    }
+
+private:
+    void Hold(Direction way, bool down) {
+        const auto index = static_cast<std::size_t>(way);
+        if (GetParam() == Hands::Keyboard) {
+            return drive.Send(KeyEvent{std::array{KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down}[index], down});
+        }
+        // The direction buttons lie where the stick's arrows do.
+        const EffectJoystic& stick = *ControllUISetting::Instance().joystic->Get<EffectJoystic>();
+        const Object& arrow = stick.img[EffectJoystic::ArrowOf(way)]->Owner();
+        drive.Send(PointerEvent{down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, Screen::PixelOf(arrow)});
+    }
+};
+
+TEST_P(TutorialByHand, ANewPlayerIsTaughtEverythingOnceAndEndsAtHome) {
+    if (GetParam() == Hands::Joystick) GameData::ButtonControlValue.Set(0);
+    Begin();
+    WaitForText("Walk to the green ring!");
+    for (int step = 0; step < 5; ++step) Push(dir_Left);
+    WaitForText("Break the whole row!");
+    PressIce();
+    WaitForText("lay a row of your own!");
+    PressIce();
+    WaitForText("Eat every banana!");
+    EXPECT_EQ(IceCells().size(), 7);
+    PressIce();
+
+    EatUntil("Raise your shield.");
+    Tap("ControllUISetting.SheildCLickTutorial");
+    WaitForText("Grab the grapes!");
+    EatUntil("Tap the bolt!");
+    Tap("ControllUISetting.SpeedClickTutorial");
+    WaitForText("Catch them to finish!");
+    EatUntil("Well done!");
+
+    WaitForScene("Menu");
+    EXPECT_THAT(TakeEventNames(), testing::IsSupersetOf({"Start_level_0", "Completed_level_0"}));
+    Restart();
+    WaitForScene("Menu");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialByHand, testing::Values(Hands::Keyboard, Hands::Buttons, Hands::Joystick),
+                         [](const auto& hands) {
+                             return std::array{"Keyboard", "Buttons", "Joystick"}[hands.index];
+                         });
+
+TEST_F(TutorialJourney, SkippingCountsAsDone) {
+    Begin();
+    Tap("Tutorial.Skip");
+    WaitForScene("Menu");
+    EXPECT_THAT(TakeEventNames(), Contains("Completed_level_0"));
+    Restart();
+    WaitForScene("Menu");
+}
+
+TEST_F(TutorialJourney, TheControlsAreExplainedOnRequest) {
+    Begin();
+    Tap("TutorialButton.ClickTutorial");
+    WaitForText("WASD");
+    Step(0.5);
+    Press(KeyCode::Escape);
+    EXPECT_FALSE(Shows("WASD"));
+}
+
+TEST_F(TutorialJourney, ADamagedLevelFileLeadsHome) {
+    Use<Assets>().Override("levels/level_0.toml", "maze = 3");
+    Tap("Login.PlayAsGuest");
+    WaitForScene("Menu");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("level_0.toml")));
+}
+
+}  // namespace
+}  // namespace frostrow
