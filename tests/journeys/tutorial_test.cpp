@@ -19,6 +19,10 @@ using testing::HasSubstr;
 
 enum class Hands { Keyboard, Buttons, Joystick };
 
+void PrintTo(Hands hands, std::ostream* out) {
+    *out << std::array{"Keyboard", "Buttons", "Joystick"}[static_cast<std::size_t>(hands)];
+}
+
 class TutorialJourney : public LocalLevelTest {
 protected:
     void Begin() {
@@ -102,9 +106,7 @@ TEST_P(TutorialByHand, ANewPlayerIsTaughtEverythingOnceAndEndsAtHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialByHand, testing::Values(Hands::Keyboard, Hands::Buttons, Hands::Joystick),
-                         [](const auto& hands) {
-                             return std::array{"Keyboard", "Buttons", "Joystick"}[hands.index];
-                         });
+                         testing::PrintToStringParamName());
 
 TEST_F(TutorialJourney, SkippingCountsAsDone) {
     Begin();
