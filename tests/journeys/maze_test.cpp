@@ -64,7 +64,9 @@ TEST_F(MazeJourney, BananasAreOnlyCountedAndALateArrivalIsStillPaid) {
     const std::size_t bananas = FindAll<BananaMaze>().size();
     ASSERT_GT(bananas, 0);
     WalkTo(Find<BananaMaze>()->Position());
-    EXPECT_EQ(Game().fruitCountText->Text(), "1");
+    Step(1);
+    EXPECT_NE(Game().fruitCount, 0);
+    EXPECT_EQ(Game().fruitCountText->Text(), std::to_string(bananas - FindAll<BananaMaze>().size()));
     EXPECT_EQ(GameData::Diamond(), 0);
 
     WalkTo(Exit().Position());
@@ -88,14 +90,17 @@ TEST_F(MazeJourney, TheOverviewShowsTheWholeMazeUntilItIsSwitchedBack) {
     EXPECT_TRUE(Camera::Main()->View().Contains(Player().Position()));
 }
 
-TEST_F(MazeJourney, APauseStopsTheClockAndEveryWayOutRestartsTime) {
+TEST_F(MazeJourney, FromHomeThroughPausesAndARestartBackHome) {
     GameData::IsTutorial.Set(true);
-    Enter(0);
+    Tap("UIManager.ShowPage:MiniGame");
+    Tap("MiniGameController.SelectMode:0");
+    WaitForScene("Maze_Game");
+    Step(1.1);
     Press(KeyCode::Escape);
     Step(5);
-    EXPECT_TRUE(Shows("00 : 25"));
+    EXPECT_TRUE(Shows("00 : 24"));
     Press(KeyCode::Escape);
-    WaitForText("00 : 23");
+    WaitForText("00 : 22");
 
     Tap("GamePlayUIController.PauseGame");
     Tap("GamePlayUIController.RestartGame");

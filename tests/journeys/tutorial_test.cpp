@@ -69,12 +69,14 @@ private:
     void Hold(Direction way, bool down) {
         const auto index = static_cast<std::size_t>(way);
         if (GetParam() == Hands::Keyboard) {
-            return drive.Send(KeyEvent{std::array{KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down}[index], down});
+            return drive.Send(
+                KeyEvent{std::array{KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down}[index], down});
         }
         // The direction buttons lie where the stick's arrows do.
         const EffectJoystic& stick = *ControllUISetting::Instance().joystic->Get<EffectJoystic>();
         const Object& arrow = stick.img[EffectJoystic::ArrowOf(way)]->Owner();
-        drive.Send(PointerEvent{down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, Screen::PixelOf(arrow)});
+        drive.Send(
+            PointerEvent{down ? PointerEvent::Phase::Down : PointerEvent::Phase::Up, Screen::PixelOf(arrow)});
     }
 };
 

@@ -14,7 +14,6 @@ using namespace PlayerRules;
 
 void CharacterMovement::Awake() {
     steering = Steering(LevelEngine::Local, SDK::ApiInfor().timeButton, SDK::ApiInfor().timeJoystic);
-    joystick = Find<Joystick>();
 }
 
 void CharacterMovement::OnEnable() {

@@ -20,13 +20,15 @@ public:
     void Update() override;
     void OnTriggerEnter(Collider& other) override;
 
+    // Without one, the buttons and the keyboard still work.
+    Ref<Joystick> joystick;
+
 private:
     void Move(const Controls& controls);
     void SetDirection(const Controls& controls);
     void TouchEnemy();
     bool IsOnMarker() const { return Position() == movePoint->Position(); }
 
-    Ref<Joystick> joystick;
     Steering steering;
 };
 

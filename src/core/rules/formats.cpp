@@ -12,10 +12,10 @@ constexpr long kMinute = 60;
 constexpr double kMillion = 1e6;
 constexpr double kBillion = 1e9;
 
-// With halves rounded away from zero, and without trailing zeros.
-double Rounded(double value, int decimals) {
+// Halves are rounded away from zero.
+double InUnits(double value, double unit, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    return std::round(value * scale) / scale;
+    return std::round(value * scale / unit) / scale;
 }
 
 }  // namespace
@@ -26,8 +26,8 @@ std::string FormatClock(float seconds) {
 }
 
 std::string ToKMB(float value) {
-    if (std::abs(value) > kBillion) return fmt::format("{}B", Rounded(value / kBillion, 3));
-    if (std::abs(value) > kMillion - 1) return fmt::format("{}M", Rounded(value / kMillion, 2));
+    if (std::abs(value) > kBillion) return fmt::format("{}B", InUnits(value, kBillion, 3));
+    if (std::abs(value) > kMillion - 1) return fmt::format("{}M", InUnits(value, kMillion, 2));
     return fmt::format("{}", value);
 }
 

@@ -81,7 +81,7 @@ LocalLevel BuildLocalLevel(const LevelData& level) {
     Object& hud = pages.AddDefault("GamePlay");
     AddHud(hud, level, player);
     const Pad pad = BuildPad(hud);
-    ControllUISetting& controls = AddControlSet(hud, pad);
+    ControllUISetting& controls = AddControlSet(hud, pad, player);
     pad.ice.Calls<&ControllUISetting::AClick>(controls);
     pad.shield.Calls<&ControllUISetting::SheildCLickTutorial>(controls);
     pad.speed.Calls<&ControllUISetting::SpeedClickTutorial>(controls);
@@ -100,7 +100,8 @@ CharacterMovement& BuildCharacter(Vec2 cell) {
     return character;
 }
 
-ControllUISetting& AddControlSet(Object& hud, const Pad& pad) {
+ControllUISetting& AddControlSet(Object& hud, const Pad& pad, CharacterMovement& character) {
+    character.joystick = pad.joystick;
     auto& controls = hud.Add<ControllUISetting>();
     controls.button = pad.directionButtons;
     controls.joystic = pad.joystick.Owner();

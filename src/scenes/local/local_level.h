@@ -27,8 +27,8 @@ LocalLevel BuildLocalLevel(const LevelData& level);
 
 // The character, without the bars of its power-ups.
 Tundrel::CharacterMovement& BuildCharacter(Vec2 cell);
-// Makes the pad show the movement control that the player chose.
-ControllUISetting& AddControlSet(Object& hud, const Pad& pad);
+// Has the pad show the movement control that the player chose, and steer the character with it.
+ControllUISetting& AddControlSet(Object& hud, const Pad& pad, Tundrel::CharacterMovement& character);
 
 // Gives an object the body and the behaviour of a fruit.
 template <class Behaviour, class... Settings>

@@ -125,7 +125,7 @@ void AddCameraButtons(Object& hud, MazeSpawner& spawner) {
 
 void AddHud(Object& hud, GamePlayUIController& game, MazeSpawner& spawner) {
     const Pad pad = BuildPad(hud);
-    AddControlSet(hud, pad);
+    AddControlSet(hud, pad, *spawner.Runner->Get<Tundrel::CharacterMovement>());
     for (Button* action : {&pad.ice, &pad.shield, &pad.speed}) action->Owner().SetActive(false);
 
     game.timeText = AddCounter(hud, "icon/clock", Top(0, -66, 320, 80));

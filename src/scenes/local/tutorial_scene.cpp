@@ -69,7 +69,7 @@ void AddLessons(const LocalLevel& level, Tutorial& tutorial, Object& target) {
     const auto past = [&waves = level.waves](Wave wave) { return waves.valueFruit > wave; };
 
     const bool usesButtons = GameData::ButtonControlValue() != 0;
-    Object& left = usesButtons ? level.pad.Arrow(Direction::dir_Left) : level.pad.joystick.Owner();
+    Object& left = usesButtons ? level.pad.Arrow(Direction::dir_Left) : *level.pad.joystick.knob;
     teach("tile/target", "walk", usesButtons ? "walk_keys" : "walk_stick", &left,
           [ring = Ref(target)] { return !ring; });
     tutorial.buttonleft = course.lessons.back().hints.back()->Children().front();

@@ -7,6 +7,7 @@ namespace frostrow {
 
 void AddHomePage(Menu& menu);
 void AddLeaderboardPage(Menu& menu);
+void AddMazePage(Menu& menu);
 void AddRatePage(Menu& menu);
 void AddLevelMapPage(Menu& menu);
 void AddAchievementsPage(Menu& menu);

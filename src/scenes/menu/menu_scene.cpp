@@ -20,6 +20,7 @@ void BuildMenuScene() {
     AddLevelMapPage(menu);
     AddAchievementsPage(menu);
     AddWheelPage(menu);
+    AddMazePage(menu);
     AddRatePage(menu);
     AddWalletLayer(menu);
 }

@@ -52,9 +52,9 @@ protected:
 TEST_F(FruitsTest, EachKindScoresAndFeedsItsAchievements) {
     // With the drawn level's bonus of 60 percent.
     const std::tuple<FruitKind, int, int, int> kinds[] = {
-        {FruitKind::Banana, 8, 3, 31}, {FruitKind::Grapes, 8, 5, 38},   {FruitKind::Watermelon, 8, 12, 40},
-        {FruitKind::HamiMelon, 8, 6, 34},         {FruitKind::Kiwi, 16, 7, 35},    {FruitKind::Orange, 8, 8, 36},
-        {FruitKind::Cherry, 24, 4, 32}, {FruitKind::Pear, 24, 9, 37},   {FruitKind::Strawberry, 16, 11, 39},
+        {FruitKind::Banana, 8, 3, 31},     {FruitKind::Grapes, 8, 5, 38}, {FruitKind::Watermelon, 8, 12, 40},
+        {FruitKind::HamiMelon, 8, 6, 34},  {FruitKind::Kiwi, 16, 7, 35},  {FruitKind::Orange, 8, 8, 36},
+        {FruitKind::Cherry, 24, 4, 32},    {FruitKind::Pear, 24, 9, 37},  {FruitKind::Strawberry, 16, 11, 39},
         {FruitKind::Pineapple, 16, 10, 33}};
     for (const auto& [kind, score, lasting, daily] : kinds) {
         SCOPED_TRACE(NameOf(kind));
@@ -67,19 +67,19 @@ TEST_F(FruitsTest, EachKindScoresAndFeedsItsAchievements) {
 
 TEST_F(FruitsTest, TheLastFruitOfAWaveBringsTheNextAndTheLastWaveTheVictory) {
     Open(R"(
-        ######
-        #1opo#
-        ######)");
+        #######
+        #1op.o#
+        #######)");
     Posted(EventID::Victory);
     Walk("RR");
     EXPECT_EQ(FruitManager::Instance().fruitInMap, 1);
 
-    Walk("R");
+    Walk("RR");
     const UIFruit& row = *Find<UIFruit>();
     EXPECT_EQ(row.checkFruit->Parent(), row.listFruitUI[1].Get());
     EXPECT_EQ(Posted(EventID::Victory), 0);
 
-    Walk("L");
+    Walk("LL");
     EXPECT_EQ(Posted(EventID::Victory), 1);
     EXPECT_EQ(Player().skelectionAnimation->Current(), "win");
     WaitForScene("Menu");

@@ -69,9 +69,9 @@ TEST_F(LevelManagerTest, AVictoryUnlocksTheNextLevelAndOpensItsPage) {
         int unlocked;
         const char* page;
     };
-    for (const Case& c : {Case{5, 2, false, 5, "Victory"}, Case{9, 3, false, 7, "BestReward"},
-                          Case{20, 3, false, 18, "Rate"}, Case{20, 0, true, 18, "Victory"},
-                          Case{85, 0, false, 80, "Victory"}}) {
+    for (const Case& c :
+         {Case{5, 2, false, 5, "Victory"}, Case{9, 3, false, 7, "BestReward"}, Case{20, 3, false, 18, "Rate"},
+          Case{20, 0, true, 18, "Victory"}, Case{85, 0, false, 80, "Victory"}}) {
         GameData::LevelUnlock.Set(5);
         GameData::Key.Set(c.keys);
         GameData::Rated.Set(c.rated);

@@ -34,7 +34,8 @@ TEST_F(MazeGeneratorTest, EveryGeneratorJoinsAllCellsWithoutALoop) {
                 SCOPED_TRACE(static_cast<int>(algorithm));
                 const int cells = size.rows * size.columns;
                 Reached reached;
-                ASSERT_EQ(Explore(GenerateMaze(algorithm, size.rows, size.columns), 0, 0, reached), 2 * (cells - 1));
+                ASSERT_EQ(Explore(GenerateMaze(algorithm, size.rows, size.columns), 0, 0, reached),
+                          2 * (cells - 1));
                 ASSERT_EQ(std::ssize(reached), cells);
             }
         }

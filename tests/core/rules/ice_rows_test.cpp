@@ -63,9 +63,9 @@ TEST_F(IceRowsTest, ChangersBendARowAsItGrowsAndAsItBreaks) {
         #######)");
     Rows().Build(CellCentre(5, 2), dir_Left);
     Step(1);
-    EXPECT_THAT(IceCells(), ElementsAre(CellCentre(2, 1), CellCentre(2, 2), CellCentre(3, 2), CellCentre(4, 2),
-                                        CellCentre(5, 2), CellCentre(2, 3), CellCentre(3, 3), CellCentre(2, 4),
-                                        CellCentre(3, 4)));
+    EXPECT_THAT(IceCells(), ElementsAre(CellCentre(2, 1), CellCentre(2, 2), CellCentre(3, 2),
+                                        CellCentre(4, 2), CellCentre(5, 2), CellCentre(2, 3),
+                                        CellCentre(3, 3), CellCentre(2, 4), CellCentre(3, 4)));
 
     Posted(EventID::DestroyIceComplete);
     Rows().Break(CellCentre(5, 2), dir_Left);
