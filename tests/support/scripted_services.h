@@ -156,6 +156,7 @@ struct ScriptedPictures final : PictureDecoder {
     std::optional<Picture> Decode(std::string_view bytes) override {
         return Picture{std::string(bytes), 64, 64};
     }
+    float OpacityAt(std::string_view /*picture*/, Vec2 /*point*/) override { return 1; }
 };
 
 }  // namespace frostrow

@@ -23,8 +23,10 @@ struct GameConfig {
     static constexpr int DiamondReward = 3000;
     // Coins on top of the level's for an ad on the victory panel.
     static constexpr int diamondAdsVictory = 2;
-    // Shields and speed items, each, in the second step of the online-time gift.
+    // The steps of the online-time gift: coins, then shields and speed items, each, then coins again.
+    static constexpr int onlineCoinStep1 = 100;
     static constexpr int onlineItemStep2 = 1;
+    static constexpr int onlineDiamondStep3 = 3;
 
     // In wheel order. ApiInfor holds each slot's amount and weight at the same index.
     static constexpr std::array<valueWheel, 10> valueWheelSpins{{

@@ -25,6 +25,19 @@ std::optional<PictureDecoder::Picture> PictureLibrary::Decode(std::string_view b
     return picture;
 }
 
+float PictureLibrary::OpacityAt(std::string_view picture, Vec2 point) {
+    // Finer than a finger, and quick enough to draw anew for each question.
+    constexpr int kSide = 64;
+    constexpr int kAlphaShift = 24;
+
+    const Artwork* artwork = Find(picture);
+    const Surface pixels = artwork ? artwork->Rasterise(artwork->Size(), {kSide, kSide}) : nullptr;
+    if (!pixels) return 0;
+    const auto cell = [](float share) { return std::clamp(static_cast<int>(share * kSide), 0, kSide - 1); };
+    return static_cast<float>(RowOf(*pixels, cell(0.5f - point.y))[cell(0.5f + point.x)] >> kAlphaShift) /
+           255;
+}
+
 std::unique_ptr<Artwork> PictureLibrary::Load(std::string_view name) const {
     const std::size_t at = name.find('@');
     const std::string file = fmt::format("art/{}.svg", name.substr(0, at));

@@ -23,6 +23,7 @@ public:
     const Artwork* Find(std::string_view name);
 
     std::optional<Picture> Decode(std::string_view bytes) override;
+    float OpacityAt(std::string_view picture, Vec2 point) override;
 
 private:
     std::unique_ptr<Artwork> Load(std::string_view name) const;

@@ -91,6 +91,10 @@ Button& Clicks(Button& button) {
     return button;
 }
 
+Button& Numbered(Button& button, int index) {
+    return button.Named(fmt::format("{}:{}", button.Names().at(0), index));
+}
+
 void PopIn(Node panel) {
     panel.object.SetScale(kFoldedScale);
     Tween::Scale(panel.object, 1.0f, kPopInSeconds).With(Ease::OutBack).Unscaled();

@@ -53,6 +53,8 @@ private:
 Button& AnswersEscape(Button& button);
 // Has the button play the sound "button".
 Button& Clicks(Button& button);
+// Lets scripts tell it from its like: it also answers to its first name, a colon and the index.
+Button& Numbered(Button& button, int index);
 // Has a panel outside any page pop in, once.
 void PopIn(Node panel);
 // The same each time that it is switched on.

@@ -143,7 +143,6 @@ void AddHomePage(Menu& menu) {
     Bob(AddPicture(menu.home, "ui/title", {.position = {0, -50}, .size = {810, 234}, .anchor = {0, 0.28f}}),
         8, 2);
     menu.stage = AddBox(menu.home, "Stage", {.anchor = {0, kMoundHeight}});
-    AddRig(*menu.stage, "hero", "idle_xuong", At(0, 105), 2.1f);
     menu.promotions = {AddBox(menu.home, "Promotion", Right(-310, 130, 150, 150)),
                        AddBox(menu.home, "Promotion", Right(-310, -50, 150, 150))};
 

@@ -33,15 +33,6 @@ Object& AddRedDot(Node node) {
     return dot;
 }
 
-Object& AddRays(Node parent, Place place) {
-    Object& shine = AddBox(parent, "Rays", place);
-    AddPicture(shine, "ui/glow", Fill()).color = Colour("yellow");
-    Image& rays = AddPicture(shine, "ui/rays", Fill());
-    rays.color = Colour("yellow");
-    Spin(rays, 16);
-    return shine;
-}
-
 Object& AddHint(Node parent, Vec2 tip) {
     Object& hint = AddBox(parent, "Hint", At(tip.x, tip.y));
     hint.SetRotation(35);

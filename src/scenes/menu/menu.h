@@ -6,6 +6,7 @@
 
 #include "meta/home/ui_menu_controller.h"
 #include "scenes/kit/pages.h"
+#include "scenes/kit/prizes.h"
 
 namespace frostrow {
 
@@ -56,8 +57,6 @@ struct Menu {
 Button& AddEntry(Kit::Node box, const std::string& icon, const Kit::Caption& caption);
 // A red dot on the top right corner, switched off.
 Object& AddRedDot(Kit::Node node);
-// Slowly turning rays with a glow, to stand behind a prize.
-Object& AddRays(Kit::Node parent, Kit::Place place);
 // A hand that taps at that point of its parent.
 Object& AddHint(Kit::Node parent, Vec2 tip);
 

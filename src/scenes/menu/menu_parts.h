@@ -2,7 +2,7 @@
 
 #include "scenes/menu/menu.h"
 
-// The pieces of the scene "Menu", each in the file of its name.
+// The pieces of the scene "Menu".
 namespace frostrow {
 
 void AddHomePage(Menu& menu);
@@ -12,6 +12,16 @@ void AddRatePage(Menu& menu);
 void AddLevelMapPage(Menu& menu);
 void AddAchievementsPage(Menu& menu);
 void AddWheelPage(Menu& menu);
+void AddSkinPage(Menu& menu);
+void AddSkinCarousel(Menu& menu);
+void AddShopPage(Menu& menu);
+void AddGalleryPage(Menu& menu);
+void AddSettingsPage(Menu& menu);
+void AddLanguagePage(Menu& menu);
+void AddDailyRewardPage(Menu& menu);
+void AddOnlineGiftPage(Menu& menu);
+void AddLuckyBoxPage(Menu& menu);
+void AddGiftCodePage(Menu& menu);
 // The counters and all that flies to them. It lies in front of the pages, and so comes after them.
 void AddWalletLayer(Menu& menu);
 

@@ -22,6 +22,16 @@ void BuildMenuScene() {
     AddWheelPage(menu);
     AddMazePage(menu);
     AddRatePage(menu);
+    AddSkinCarousel(menu);
+    AddSkinPage(menu);
+    AddShopPage(menu);
+    AddGalleryPage(menu);
+    AddSettingsPage(menu);
+    AddLanguagePage(menu);
+    AddDailyRewardPage(menu);
+    AddOnlineGiftPage(menu);
+    AddLuckyBoxPage(menu);
+    AddGiftCodePage(menu);
     AddWalletLayer(menu);
 }
 
