@@ -9,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "meta/achievements/enemy_info.h"
 #include "meta/home/show_coins_collected.h"
+#include "meta/rewards/time_daily_reward.h"
 #include "services/facade/rewarded_offer.h"
 #include "services/online/account_manager.h"
 #include "services/online/cloud_save.h"
@@ -128,8 +129,9 @@ void AchievementsList::OnUpdate(Object* /*element*/, int id) {
 
 int AchievementsList::Percent(const ProgressAchievement& achievement) const {
     const double maximum = achievement.MAX_PROGRESS_VALUE;
-    const bool countsDown = achievement.GetID() == Achievements::kDailyTimeOnline && onlineSecondsLeft;
-    const double progress = countsDown ? maximum - onlineSecondsLeft() : achievement.GetProgress();
+    const bool countsDown = achievement.GetID() == Achievements::kDailyTimeOnline;
+    const double progress =
+        countsDown ? maximum - TimeDailyReward::Instance().SecondsLeftToday() : achievement.GetProgress();
     return static_cast<int>(std::lround(std::clamp(progress / maximum, 0.0, 1.0) * kFullPercent));
 }
 

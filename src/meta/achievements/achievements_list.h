@@ -42,8 +42,6 @@ public:
     // On the home screen, for either tab.
     Ref<Object> homeBadge;
     Ref<DaillyMissionUI> mission;
-    // What is left of today's online time.
-    std::function<float()> onlineSecondsLeft;
     Signal<bool /*daily*/> tabShown;
 
 private:

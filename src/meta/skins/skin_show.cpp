@@ -32,4 +32,6 @@ void SkinShowInMenu::Show(int position) {
     ShowOnly(listSkin, curentSkin);
 }
 
+void SkinsUI::Start() { player->SetSkin(std::to_string(Wardrobe::Worn())); }
+
 }  // namespace frostrow

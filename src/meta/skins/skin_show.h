@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "engine/anim/rig.h"
 #include "engine/scene/object.h"
 
-// Components that show one of several ready-made skin pictures.
+// Components that only show a skin.
 namespace frostrow {
 
 // A skin slot of the lucky wheel.
@@ -35,6 +36,17 @@ private:
     void Show(int position);
 
     int curentSkin = 0;
+};
+
+// Dresses the hero of a local level in the skin that the player wears.
+class SkinsUI final : public Component {
+public:
+    explicit SkinsUI(Rig& player) : player(player) {}
+
+    void Start() override;
+
+private:
+    Ref<Rig> player;
 };
 
 }  // namespace frostrow

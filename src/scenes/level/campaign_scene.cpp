@@ -1,6 +1,7 @@
 #include "scenes/level/campaign_scene.h"
 
 #include "core/level/level_scene.h"
+#include "scenes/level/chest_page.h"
 #include "scenes/level/hud_parts.h"
 #include "scenes/level/networked_maze.h"
 #include "scenes/level/result_pages.h"
@@ -26,6 +27,7 @@ void BuildCampaignScene() {
     manager.starCountUI = AddStarRow(hud.displays, Top(-450, -56, 0, 80));
     AddKeyRow(hud.displays, Top(450, -56, 0, 80));
     AddResultPages(hud, manager);
+    AddChestPage(hud.pages);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/actors/fruits.h"
 #include "core/level/level_widgets.h"
+#include "meta/skins/skin_show.h"
 #include "scenes/level/board.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/level/hud_parts.h"
@@ -92,6 +93,7 @@ LocalLevel BuildLocalLevel(const LevelData& level) {
 CharacterMovement& BuildCharacter(Vec2 cell) {
     Object& hero = Object::Create("Player", cell);
     const HeroBody body = AddHeroBody(hero);
+    hero.Add<SkinsUI>(body.rig);
     auto& character = hero.Add<CharacterMovement>();
     character.skelectionAnimation = body.rig;
     character.boxCollider = body.collider;

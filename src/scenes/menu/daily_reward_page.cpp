@@ -76,13 +76,13 @@ Object& AddSkinResult(Object& page) {
 void AddButtons(Object& panel, DailyReward& reward) {
     constexpr float kRow = 122;
 
-    reward.btnClaimX2 = AddVideoButton(panel, Term{"daily.claim_double"}, Bottom(0, kRow, 480, 124))
+    reward.btnClaimX2 = AddVideoButton(panel, Term{"prize.double"}, Bottom(0, kRow, 480, 124))
                             .Calls<&DailyReward::ClaimX2>(reward);
     reward.btnClaim =
-        AddButton(panel, Term{"daily.claim"}, Bottom(450, kRow, 340, 104)).Calls<&DailyReward::Claim>(reward);
+        AddButton(panel, Term{"prize.claim"}, Bottom(450, kRow, 340, 104)).Calls<&DailyReward::Claim>(reward);
     LeapsIn(*reward.btnClaim);
     reward.btnClaimSkin =
-        AddButton(panel, Term{"daily.claim"}, Bottom(0, kRow, 480, 124), Tone::Green, "icon/skins")
+        AddButton(panel, Term{"prize.claim"}, Bottom(0, kRow, 480, 124), Tone::Green, "icon/skins")
             .Calls<&DailyReward::Claim>(reward);
     reward.statusText = AddText(panel, "", Bottom(0, kRow, 1400, 80), Ink(46));
 }

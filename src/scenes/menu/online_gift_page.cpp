@@ -40,9 +40,9 @@ void AddOnlineGiftPage(Menu& menu) {
     gifts.steps = {AddStep(popup.panel, 0, "prize/coins_2", GameConfig::onlineCoinStep1),
                    AddStep(popup.panel, 1, "prize/bundle", GameConfig::onlineItemStep2),
                    AddStep(popup.panel, 2, "prize/coins_1", GameConfig::onlineDiamondStep3)};
-    gifts.takeX2Btn = AddVideoButton(popup.panel, Term{"daily.claim_double"}, Bottom(-230, 126, 420, 116))
+    gifts.takeX2Btn = AddVideoButton(popup.panel, Term{"prize.double"}, Bottom(-230, 126, 420, 116))
                           .Calls<&OnlineRewardPanel::TakeGiftX2>(gifts);
-    gifts.takeBtn = AddButton(popup.panel, Term{"daily.claim"}, Bottom(230, 126, 420, 116))
+    gifts.takeBtn = AddButton(popup.panel, Term{"prize.claim"}, Bottom(230, 126, 420, 116))
                         .Calls<&OnlineRewardPanel::TakeGift>(gifts);
 }
 
