@@ -1,9 +1,12 @@
 #include "core/level/level_widgets.h"
 
 #include "core/actors/fruit_manager.h"
+#include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
 #include "core/level/level_manager.h"
+#include "core/level/level_scene.h"
 #include "engine/scene/tween.h"
+#include "services/facade/rewarded_offer.h"
 
 namespace frostrow {
 namespace {
@@ -11,6 +14,7 @@ namespace {
 constexpr Vec2 kMarkerOffset{0, 3.3f};
 constexpr float kLostStarAlpha = 0.5f;
 constexpr float kStarFadeSeconds = 1;
+constexpr StarRecord kAllStars{{true, true, true}};
 
 }  // namespace
 
@@ -24,6 +28,26 @@ void UIFruit::MarkWave() {
 void StartVictory::OnEnable() {
     for (std::size_t i = 0; i < stars.size(); ++i)
         stars[i]->SetActive(LevelManager::Instance().stars.stars[i]);
+}
+
+void VictoryPanel::OnEnable() {
+    const LevelManager& level = LevelManager::Instance();
+    nameLevel->SetTerm("LEVEL", " " + LevelScene::NumberText());
+    score->SetNumber(level.scorelevel);
+    numberCoin->SetNumber(level.cointColect);
+    if (level.stars != kAllStars) return fullStart->SetInteractable(true);
+    fullStart->Owner().SetActive(false);
+    continueBtn->Owner().SetLocalPosition({0, continueBtn->Owner().LocalPosition().y});
+}
+
+void VictoryPanel::GetFullStar() {
+    WatchVideo(*this, [this] {
+        LevelManager::Instance().stars = kAllStars;
+        GameData::SetStarLevel(Scenes::Active().name, kAllStars);
+        UserLocalData::CheckNumberStar.Set(kAllStars.Count());
+        showStars->GetFullStar();
+        fullStart->SetInteractable(false);
+    });
 }
 
 void StarLevel::FadeStar() {

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "engine/render/image.h"
+#include "core/ui/show_stars.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 
 // Small displays of a local level.
 namespace frostrow {
@@ -25,6 +27,22 @@ private:
 class StartVictory final : public Component {
 public:
     std::array<Ref<Object>, 3> stars;
+
+private:
+    void OnEnable() override;
+};
+
+// The result of a won level, with the offer of its missing stars for a video.
+class VictoryPanel final : public Component {
+public:
+    void GetFullStar();
+
+    Ref<Label> nameLevel;
+    Ref<Label> score;
+    Ref<Label> numberCoin;
+    Ref<ShowStars> showStars;
+    Ref<Button> fullStart;
+    Ref<Button> continueBtn;
 
 private:
     void OnEnable() override;

@@ -1,12 +1,11 @@
 #include "scenes/local/tutorial_scene.h"
 
 #include "core/data/game_data.h"
-#include "core/rules/level_file.h"
 #include "core/tutorial/lessons.h"
 #include "core/tutorial/tutorial.h"
 #include "core/ui/toast_mgr.h"
-#include "engine/ports/assets.h"
 #include "scenes/level/fixtures.h"
+#include "scenes/level/networked_maze.h"
 #include "scenes/local/local_level.h"
 
 namespace frostrow {
@@ -146,12 +145,7 @@ void BuildTutorial(const LevelData& data) {
 }  // namespace
 
 void BuildTutorialScene() {
-    try {
-        BuildTutorial(LoadLevel(Use<Assets>(), "level_0"));
-    } catch (const AssetError& error) {
-        Log::Error("{}", error.what());
-        Scenes::Load("Menu");
-    }
+    if (const std::optional<LevelData> level = LoadLevelOrGoHome()) BuildTutorial(*level);
 }
 
 }  // namespace frostrow

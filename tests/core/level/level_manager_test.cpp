@@ -80,6 +80,25 @@ TEST_F(LevelManagerTest, AVictoryUnlocksTheNextLevelAndOpensItsPage) {
     }
 }
 
+TEST_F(LevelManagerTest, TheVictoryPanelFillsTheMissingStarsForAVideo) {
+    Win(Enter(4));
+    Object& page = Kit::AddCanvas("Result");
+    page.SetActive(false);
+    auto& panel = page.Add<VictoryPanel>();
+    panel.nameLevel = panel.score = panel.numberCoin = page.Add<Label>();
+    panel.fullStart = panel.continueBtn = page.Add<Button>();
+    panel.showStars = page.Add<ShowStars>();
+    panel.showStars->stars.fill(page.AddChild("Star").Add<Image>());
+    page.SetActive(true);
+    Run(kUntilAdsAreReady);
+
+    panel.GetFullStar();
+    Run(0.1f);
+    EXPECT_EQ(GameData::GetStarLevel("level_1").Text(), "111");
+    EXPECT_EQ(UserLocalData::CheckNumberStar(), 3);
+    EXPECT_FALSE(panel.fullStart->IsInteractable());
+}
+
 TEST_F(LevelManagerTest, TheStarRowFadesFromItsLastStar) {
     auto& row = Object::Create("Stars").Add<StarLevel>();
     for (Ref<Image>& star : row.stars) star = row.Owner().AddChild("Star").Add<Image>();
