@@ -15,7 +15,8 @@ void ToStandardError(Level level, std::string_view text) {
 }
 
 struct Logger {
-    bool enabled = true;
+    // Until the log is switched either way, it leaves out only the debug lines.
+    Level leastShown = Level::Info;
     Sink console = ToStandardError;
     Sink tap;
     Level leastTapped = Level::Debug;
@@ -28,9 +29,9 @@ std::string_view Name(Level level) {
     return kNames[static_cast<std::size_t>(level)];
 }
 
-void SetEnabled(bool enabled) { Static<Logger>().enabled = enabled; }
+void SetEnabled(bool enabled) { Static<Logger>().leastShown = enabled ? Level::Debug : Level::Error; }
 
-bool IsEnabled() { return Static<Logger>().enabled; }
+bool IsEnabled() { return Static<Logger>().leastShown != Level::Error; }
 
 void SetConsole(Sink console) { Static<Logger>().console = std::move(console); }
 
@@ -43,7 +44,7 @@ void Write(Level level, fmt::string_view format, fmt::format_args arguments) {
     if (!Runtime::HasCurrent()) return ToStandardError(level, fmt::vformat(format, arguments));
 
     const Logger& logger = Static<Logger>();
-    const bool shown = logger.console && (logger.enabled || level == Level::Error);
+    const bool shown = logger.console && level >= logger.leastShown;
     const bool tapped = logger.tap && level >= logger.leastTapped;
     if (!shown && !tapped) return;
 

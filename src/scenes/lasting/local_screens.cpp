@@ -45,8 +45,8 @@ void FurnishAdCard(Object& canvas, const StandInScreens::AdCard& request, const 
     AddBackdrop(canvas, "backdrop/night");
     Object& panel = AddPanel(canvas, Term{"ad.title"}, {1300, 760}, Tone::Purple);
     PopIn(panel);
-    Image& stage = AddPicture(panel, "ui/well", At(-380, 60, 380, 380));
-    Spin(AddPicture(stage, "ui/rays", Fill(16)), 14);
+    Image& stage = AddPicture(panel, Toned("ui/card", Tone::Purple), At(-380, 60, 380, 380));
+    Spin(AddPicture(stage, "ui/rays", Fill(24)), 14);
     Bob(AddPicture(stage, tip.picture, At(0, -6, 240, 240)));
     AddText(panel, Term{tip.term}, At(210, 60, 700, 380), Prose(50, Align::Left));
 

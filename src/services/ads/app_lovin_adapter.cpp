@@ -156,7 +156,7 @@ void AppLovinAdapter::HandleLoad(const AdEvent& event) {
 }
 
 void AppLovinAdapter::HandleShowing(const AdEvent& event) {
-    if (event.kind == Kind::ReceivedReward) showing->rewarded = true;
+    if (event.kind == Kind::ReceivedReward && event.format == AdFormat::Rewarded) showing->rewarded = true;
     if (showing->stage == Showing::Stage::Closed) return;
 
     if (event.kind == Kind::Displayed && showing->stage == Showing::Stage::Requested) {

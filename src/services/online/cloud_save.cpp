@@ -4,6 +4,7 @@
 
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
+#include "core/rules/campaign.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/ports/device.h"
@@ -28,10 +29,11 @@ struct RestoredValue {
     int most = std::numeric_limits<int>::max();
 };
 
-constexpr int kMostLevels = 84;
+// A win unlocks the next level, and the record counts a few more levels than the map has.
+constexpr int kHighestUnlock = 85;
 constexpr int kDaysInLeapYear = 366;
 constexpr std::array<RestoredValue, 8> kRestored{{
-    {GameData::LevelUnlock, 1, kMostLevels + 1},
+    {GameData::LevelUnlock, 1, kHighestUnlock},
     {GameData::Day},
     {GameData::Diamond},
     {GameData::Shield},
@@ -94,7 +96,7 @@ std::vector<std::pair<std::string, int>> ReadSeeds() {
 std::string JoinStarRecords() {
     std::string joined;
     for (int level = 1; level <= SDK::ApiInfor().NumberLevel; ++level) {
-        joined += GameData::GetStarLevel(fmt::format("level_{}", level)).Text();
+        joined += GameData::GetStarLevel(LevelSceneName(level)).Text();
     }
     return joined;
 }

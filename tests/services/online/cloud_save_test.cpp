@@ -1,0 +1,185 @@
+#include "services/online/cloud_save.h"
+
+#include <gmock/gmock.h>
+
+#include "core/data/game_data.h"
+#include "core/events/achievements.h"
+#include "services/online/account_manager.h"
+#include "services/online/login_manager.h"
+#include "support/equipped_runtime.h"
+
+namespace frostrow {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Account : public EquippedTest {
+protected:
+    Account() { RunFrames(3); }
+
+    void LogIn(const std::string& user = "ann") {
+        ports.social.login.values["user_id"] = user;
+        login.LoginWithFacebook();
+        Run(0.1f);
+    }
+
+    static bool LoggedOn() { return FacebookAndPlayFabManager::IsLoggedOnPlayFab(); }
+
+    FacebookManager& login = FacebookManager::Instance();
+    PlayfabDataServer& cloud = PlayfabDataServer::Instance();
+    ScriptedBackend& backend = ports.backend;
+    UserData& record = backend.records["ann"];
+};
+
+TEST_F(Account, ANewAccountIsSeededOnceFromTheGuestAndLaterWritesWin) {
+    std::vector<int> achievements;
+    Static<Achievements::Feed>().progress.Connect(cloud, [&](int id, int) { achievements.push_back(id); });
+    GameData::LevelUnlock.Set(5);
+    GameData::Diamond.Set(900);
+    GameData::Star.Set(2);
+    GameData::UnlockSkin(3);
+
+    LogIn();
+    EXPECT_TRUE(cloud.IsNewAccount());
+    EXPECT_THAT(achievements, ElementsAre(Achievements::kNewAccount));
+    // Every half second, so that some write is always on its way while the record is read back.
+    for (int i = 0; i < 8; ++i) {
+        GameData::Diamond.Add(1);
+        Run(0.5f);
+    }
+    Run(2);
+
+    EXPECT_TRUE(cloud.IsCreatedAccount());
+    EXPECT_EQ(GameData::LevelUnlock(), 5);
+    EXPECT_EQ(GameData::Diamond(), 908);
+    EXPECT_TRUE(GameData::IsUnlockedSkin(3));
+    EXPECT_EQ(record["Diamond"], "908");
+    EXPECT_EQ(record["UnlockSkin3"] + record["UnlockSkin4"], "10");
+    EXPECT_EQ(std::ranges::count(backend.uploads, "Star=2"), 1);
+}
+
+TEST_F(Account, SeedsThatAreRefusedAreSentUntilTheyHold) {
+    GameData::LevelUnlock.Set(5);
+    backend.refused = {"UpdateUserData"};
+    LogIn();
+    Run(5);
+    EXPECT_EQ(GameData::LevelUnlock(), 5);
+    backend.refused = {};
+    Run(3);
+    EXPECT_TRUE(cloud.IsCreatedAccount());
+    EXPECT_EQ(record["LevelUnlock"], "5");
+}
+
+TEST_F(Account, AKnownAccountRestoresOnlyUsableValues) {
+    record = {{"LevelUnlock", "12"}, {"Diamond", "-5"}, {"Shield", "lots"}, {"Speed", "9"}, {"SkinSelected", "11"},
+              {"UnlockSkin10", "1"}, {"FirstDay", "400"}, {"Star", "7"}, {"Key", "2"}, {"TotalScore", "99999999999"}};
+    GameData::Speed.Set(1);
+    LogIn();
+
+    EXPECT_FALSE(cloud.IsNewAccount());
+    EXPECT_THAT((std::array{GameData::LevelUnlock(), GameData::Speed(), GameData::Shield()}), ElementsAre(12, 9, 5));
+    EXPECT_THAT((std::array{GameData::Diamond(), GameData::SkinSelected(), GameData::FirstDay(), GameData::Star(),
+                            GameData::Key(), GameData::TotalScore()}), testing::Each(0));
+    EXPECT_TRUE(GameData::IsUnlockedSkin(10));
+
+    login.Logout();
+    EXPECT_EQ(GameData::Speed(), 1);
+}
+
+TEST_F(Account, EachWriteIsUploadedAfterASecondAndAHalf) {
+    record = {{"LevelUnlock", "1"}};
+    LogIn();
+    Run(2);
+    backend.uploads.clear();
+    GameData::Key.Set(1);
+    GameData::Key.Set(2);
+    GameData::SetStarLevel("level_2", {{true, false, true}});
+    cloud.UploadStarRecords();
+    Run(1.4f);
+    EXPECT_THAT(backend.uploads, testing::IsEmpty());
+    Run(0.2f);
+    EXPECT_THAT(backend.uploads, ElementsAre("Key=1", "Key=2", "Star_Level=000101" + std::string(82 * 3, '0')));
+}
+
+TEST_F(Account, ARefusedValueGoesToItsOwnAccountBeforeTheNextReadBack) {
+    record = backend.records["bob"] = {{"LevelUnlock", "1"}, {"Diamond", "10"}};
+    LogIn();
+    backend.refused = {"UpdateUserData"};
+    GameData::Diamond.Set(500);
+    Run(2);
+    login.Logout();
+    backend.refused = {};
+
+    LogIn("bob");
+    Run(2);
+    EXPECT_EQ(GameData::Diamond(), 10);
+    login.Logout();
+    LogIn();
+    EXPECT_EQ(GameData::Diamond(), 500);
+    EXPECT_EQ(record["Diamond"], "500");
+}
+
+TEST_F(Account, AnswersThatArriveAfterALogoutLeaveTheGuestAlone) {
+    record = {{"LevelUnlock", "12"}, {"Diamond", "700"}};
+    for (int frames = 1; frames <= 4; ++frames) {
+        login.LoginWithFacebook();
+        RunFrames(frames);
+        login.Logout();
+        Run(11);
+        EXPECT_FALSE(LoggedOn());
+        EXPECT_EQ(GameData::LevelUnlock() + GameData::Diamond(), 1);
+    }
+}
+
+TEST_F(Account, ALoginThatFailsOrStaysSilentIsUndoneAndCanBeTriedAgain) {
+    record = {{"LevelUnlock", "12"}};
+    for (const std::string trouble : {"LogIn", "GetUserData", "silence"}) {
+        SCOPED_TRACE(trouble);
+        backend.refused = {trouble};
+        backend.silent = trouble == "silence";
+        LogIn();
+        if (backend.silent) Run(10);
+        backend.silent = false;
+        Run(0.1f);
+        EXPECT_EQ(Toast(), "Error");
+        EXPECT_FALSE(LoggedOn());
+        EXPECT_EQ(GameData::IsLoggedOnPlayFab(), 0);
+        Run(3);
+    }
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("Tallyboard.PlayFabErrorCallback => Refused\r\ntoken =>  | bad\r\n"));
+    LogIn();
+    EXPECT_EQ(GameData::LevelUnlock(), 12);
+}
+
+TEST_F(Account, TheAccessTokenNeverReachesTheLog) {
+    const SocialResult accepted = ports.social.login;
+    ports.social.login = {.error = "expired: secret-x", .values = {{"access_token", "secret-x"}}};
+    LogIn();
+    ports.social.login = accepted;
+    backend.refused = {"GetUserData"};
+    LogIn();
+
+    for (const Log::Level level : {Log::Level::Debug, Log::Level::Info, Log::Level::Warning, Log::Level::Error}) {
+        EXPECT_THAT(TakeLog(level), testing::Not(Contains(HasSubstr("secret-"))));
+    }
+}
+
+TEST_F(Account, ARememberedUserLogsInWithoutADialog) {
+    ports.social.token = {"secret-cy", "cy"};
+    LogIn();
+    EXPECT_EQ(ports.social.dialogs, 0);
+    EXPECT_EQ(FacebookAndPlayFabManager::Instance().FacebookUserId(), "cy");
+    EXPECT_EQ(FacebookAndPlayFabManager::Instance().FacebookUserName(), "Name cy");
+}
+
+TEST_F(Account, AGuestPostsNoScore) {
+    FacebookAndPlayFabManager::Instance().UpdateStat("score", 5);
+    RunFrames();
+    EXPECT_THAT(backend.scores, testing::IsEmpty());
+    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("Tallyboard.UpdateStat => Not logged on PlayFab!"));
+}
+
+}  // namespace
+}  // namespace frostrow
