@@ -83,8 +83,27 @@ TEST_F(ServicesJourney, AGuestsProgressFollowsTheAccountToASecondDevice) {
     EXPECT_EQ(GameData::LevelUnlock(), 7);
 }
 
+TEST_F(ServicesJourney, LoggingOutInTheSettingsShowsTheGuestsValuesAgain) {
+    GameData::Diamond.Set(1234);
+    Script().profile = "Снежана Петровна Иванова";
+    ReachHome();
+    Tap("UIMenuController.SettingClick");
+    Tap("SettingAvatar.FacebookLogin");
+    WaitForText("Снежана Петровна И...");
+    GameData::Diamond.Set(4321);
+
+    Tap("SettingAvatar.FacebookLogout");
+    WaitForText("User name");
+    Press(KeyCode::Escape);
+    WaitForText("1234");
+    Restart();
+    Step(3);
+    EXPECT_FALSE(FacebookAndPlayFabManager::IsLoggedOnPlayFab());
+}
+
 TEST_F(ServicesJourney, BothLeaderboardsRankEveryProfile) {
-    for (int device = 0; const auto& [name, score] : {std::pair{"Ann", 641}, {"Bo", 1'234'567}, {"Cy", 900}}) {
+    for (int device = 0;
+         const auto& [name, score] : {std::pair{"Ann", 641}, {"Bo", 1'234'567}, {"Cy", 900}}) {
         drive.Select(device++);
         ReachHome();
         LogInAtTheLeaderboard(name);
@@ -94,7 +113,8 @@ TEST_F(ServicesJourney, BothLeaderboardsRankEveryProfile) {
     for (const char* button : {"FbLeaderboardMgr.OnPressTabLederboard:0", "LeaderboardTabs.Show:1"}) {
         Tap(button);
         Step(0.1);
-        EXPECT_THAT(Among(wanted), ElementsAre("Bo", "1.23M", "Cy", "900", "Ann", "641", "Cy", "900")) << button;
+        EXPECT_THAT(Among(wanted), ElementsAre("Bo", "1.23M", "Cy", "900", "Ann", "641", "Cy", "900"))
+            << button;
     }
 }
 
@@ -129,8 +149,10 @@ TEST_F(ServicesJourney, TheAdCardHoldsTheGameAndPaysOnlyAfterItsCountdown) {
 TEST_F(ServicesJourney, OtherGamesArePromotedFromAServer) {
     const auto ok = [](const std::string& body) { return "HTTP/1.0 200 OK\r\n\r\n" + body; };
     const CannedServer pictures({ok(DrawSnowflake("card", 256)), ok(DrawSnowflake("icon", 64))});
-    const CannedServer list({ok(MoregameInfors{{{"Thaw", pictures.url, "org.thaw", "", pictures.url}}}.ToJson())});
-    Use<Settings>().Override(fmt::format("remote.address = '{}'\nlinks.store = 'https://store.example'", list.url));
+    const CannedServer list(
+        {ok(MoregameInfors{{{"Thaw", pictures.url, "org.thaw", "", pictures.url}}}.ToJson())});
+    Use<Settings>().Override(
+        fmt::format("remote.address = '{}'\nlinks.store = 'https://store.example'", list.url));
     Script().remote["apiInfor_android"] = "{}";
     Use<Store>().SetInt("FirstOpenMoreGame", 1);
     Restart();
@@ -150,7 +172,8 @@ TEST_F(ServicesJourney, OtherGamesArePromotedFromAServer) {
     ReachHome();
     await("Ad");
     Tap("MoregameItemUi.OnClick");
-    EXPECT_THAT(drive.Selected().GetDevice().openedUrls, ElementsAre("https://store.example/store/apps/details?id=org.thaw"));
+    EXPECT_THAT(drive.Selected().GetDevice().openedUrls,
+                ElementsAre("https://store.example/store/apps/details?id=org.thaw"));
 }
 
 }  // namespace

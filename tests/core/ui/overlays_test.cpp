@@ -35,7 +35,8 @@ TEST_F(Overlays, EachWipeKeepsItsTimeAndTakesAllPresses) {
         void (FadeMgr::*start)(FadeMgr::Callback);
         int framesToCallback;
         int framesFromThenToOpen;
-    } cases[] = {{&FadeMgr::Fade, 100, 100}, {&FadeMgr::FadeLater, 200, 0}, {&FadeMgr::FadeLaterWLan, 350, 0}};
+    } cases[] = {
+        {&FadeMgr::Fade, 100, 100}, {&FadeMgr::FadeLater, 200, 0}, {&FadeMgr::FadeLaterWLan, 350, 0}};
 
     for (const auto& [start, framesToCallback, framesFromThenToOpen] : cases) {
         bool called = false;
@@ -94,7 +95,8 @@ TEST_F(Overlays, ADialogOutlastsItsSceneAndItsCallbackMayOpenAnother) {
         pressed += "cancel";
         Dialog::Instance().OpenDialog("Second", "", "OK", [&pressed] { pressed += "ok"; });
     };
-    Dialog::Instance().OpenDialog("First", "", "NO", "YES", [&pressed] { pressed += "yes"; }, cancel);
+    Dialog::Instance().OpenDialog(
+        "First", "", "NO", "YES", [&pressed] { pressed += "yes"; }, cancel);
     Scenes::Load("Bare");
     RunFrames();
 

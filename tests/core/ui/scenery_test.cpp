@@ -11,7 +11,8 @@ using CameraFitting = RuntimeTest;
 
 TEST_F(CameraFitting, BlendsBetweenTheEntriesAroundTheScreensShape) {
     Camera& camera = Object::Create("Camera").Add<Camera>();
-    for (const auto& [width, size] : {std::pair{1000.0f, 10.0f}, {1500, 15}, {2500, 25}, {3000, 1}, {900, 1}}) {
+    for (const auto& [width, size] :
+         {std::pair{1000.0f, 10.0f}, {1500, 15}, {2500, 25}, {3000, 1}, {900, 1}}) {
         camera.size = 1;
         Screen::SetSize({width, 1000});
         Object::Instantiate([](Object& object) {

@@ -39,7 +39,8 @@ TEST_F(LocalServices, ARemoteValueComesFromTheFolderElseTheAddressElseTheDefault
     EXPECT_EQ(Fetch(), "file default");
     EXPECT_THAT(ports.http.requested, testing::IsEmpty());
 
-    ports.http.pages = {{"https://config.example/b.json", "served"}, {"http://config.example/b.json", "forged"}};
+    ports.http.pages = {{"https://config.example/b.json", "served"},
+                        {"http://config.example/b.json", "forged"}};
     ports.settings.Override("remote.address = 'https://config.example'");
     EXPECT_EQ(Fetch(), "file served");
     ports.settings.Override("remote.address = 'http://config.example'");
@@ -82,7 +83,8 @@ TEST_F(LocalServices, TheBackendServesOnlyTheOwnerOfAValidToken) {
     backend.LogIn(accounts.IssueToken(accounts.EnsureProfile("Ann").id), {[](const std::string&) {}, note});
     backend.UpdateUserData("someone else", {{"Diamond", "0"}}, {[] {}, note});
     backend.Poll();
-    EXPECT_THAT(errors, ElementsAre("The access token is not valid", "Nobody is logged in", "Another player is logged in"));
+    EXPECT_THAT(errors, ElementsAre("The access token is not valid", "Nobody is logged in",
+                                    "Another player is logged in"));
 }
 
 }  // namespace

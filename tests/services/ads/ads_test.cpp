@@ -134,7 +134,8 @@ TEST_F(Ads, FirstUnitsLoadFirstAndAPlacementPicksItsOwn) {
         manager.ShowRewardVideo({}, placement);
         RunFrames();
     }
-    EXPECT_THAT(ports.ads.shown, ElementsAre(testing::Field(&AdEvent::unit, "r3"), testing::Field(&AdEvent::unit, "r1")));
+    EXPECT_THAT(ports.ads.shown,
+                ElementsAre(testing::Field(&AdEvent::unit, "r3"), testing::Field(&AdEvent::unit, "r1")));
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowly) {
@@ -149,7 +150,8 @@ TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowly) {
     }
     // The sixth load gets no answer, and takes the 30 s of its time-out.
     EXPECT_THAT(seconds, ElementsAre(0, 3, 8, 15, 24, 33, 72));
-    EXPECT_THAT(ports.analytics.Take(), testing::IsSupersetOf({"ADS_REWARD_LOADFAIL error=only", "ADS_REWARD_LOADFAIL error=timeout"}));
+    EXPECT_THAT(ports.analytics.Take(), testing::IsSupersetOf({"ADS_REWARD_LOADFAIL error=only",
+                                                               "ADS_REWARD_LOADFAIL error=timeout"}));
 }
 
 TEST_F(Ads, NothingLoadsWithoutANetwork) {
@@ -189,15 +191,16 @@ TEST_F(Ads, AnOfferReportsItselfAndGrantsOnlyWhatWasEarned) {
     std::string acts;
     Static<Achievements::Feed>().progress.Connect(sdk, [&acts](int id, int) { acts += std::to_string(id); });
     const auto offer = [&] {
-        RewardedOffer{OfferID::TrySkin}.Run(sdk, [&acts] { acts += " grant"; }, [&acts] { acts += " refuse"; });
+        RewardedOffer{OfferID::TrySkin}.Run(
+            sdk, [&acts] { acts += " grant"; }, [&acts] { acts += " refuse"; });
         RunFrames();
     };
 
     offer();
     EXPECT_THAT(ports.analytics.Take(),
-                ElementsAre(StartsWith("i_offerBox offerID=TrySkin offerResult=Accepted"), "Reward_Impression",
-                            "ADS_REWARD_IMPRESSION location= level=0", "Ad_Impression_Reward",
-                            "i_videoAds offerID=TrySkin result=Completed"));
+                ElementsAre(StartsWith("i_offerBox offerID=TrySkin offerResult=Accepted"),
+                            "Reward_Impression", "ADS_REWARD_IMPRESSION location= level=0",
+                            "Ad_Impression_Reward", "i_videoAds offerID=TrySkin result=Completed"));
     ports.ads.onShow = {FailedToDisplay};
     offer();
     EXPECT_THAT(ports.analytics.Take(), testing::Contains("i_videoAds offerID=TrySkin result=Cancel"));

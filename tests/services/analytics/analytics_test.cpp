@@ -18,12 +18,14 @@ protected:
 
 TEST_F(Reports, AnEventCarriesItsOwnParametersThenTheDetailsThenTheGamesState) {
     GameData::Diamond.Set(120);
-    OrvoAnalytic::i_offerBoxRewardVideo(OfferID::ClaimSpinX2, OfferResult::Accepted, OrvoAnalytic::ProgressDetails());
+    OrvoAnalytic::i_offerBoxRewardVideo(OfferID::ClaimSpinX2, OfferResult::Accepted,
+                                        OrvoAnalytic::ProgressDetails());
 
     const AnalyticsParameters expected{
-        {"offerID", "ClaimSpinX2"}, {"offerResult", "Accepted"}, {"offerType", "RewardVideo"}, {"gd_level", "1"},
-        {"gd_coin", "120"}, {"gs_softCurrencyGold", 120}, {"gs_reachMaxLevel", 0}, {"gs_sessionCount", 1},
-        {"gs_lastSessionTime", 0.0}, {"gs_version", 0}, {"gs_onlineTimestamp", 0.0}};
+        {"offerID", "ClaimSpinX2"}, {"offerResult", "Accepted"}, {"offerType", "RewardVideo"},
+        {"gd_level", "1"},          {"gd_coin", "120"},          {"gs_softCurrencyGold", 120},
+        {"gs_reachMaxLevel", 0},    {"gs_sessionCount", 1},      {"gs_lastSessionTime", 0.0},
+        {"gs_version", 0},          {"gs_onlineTimestamp", 0.0}};
     EXPECT_EQ(ports.analytics.events.at(0).name, "i_offerBox");
     EXPECT_EQ(ports.analytics.events.at(0).parameters, expected);
 }
@@ -69,15 +71,18 @@ TEST_F(Reports, RulesTurnEventsIntoAttributionEvents) {
         void Init() override {}
         void TrackEvent(const AnalyticsEvent& event) override { heard += event.name; }
     };
-    auto& attribution = static_cast<Attribution&>(*tracking.LimitedAnalytics.emplace_back(std::make_unique<Attribution>()));
+    auto& attribution =
+        static_cast<Attribution&>(*tracking.LimitedAnalytics.emplace_back(std::make_unique<Attribution>()));
 
     // The levels from 0 to 5 that each rule matches.
     const std::array<const char*, 3> cases[] = {
-        {"=", "1;x;3", "13"}, {">", "4;2", "345"}, {"<", "1;2", "01"}, {">=", "4", "45"}, {"<=", "1", "01"},
-        {"><", "4;1", "23"}, {"<>", "4;1", "05"}, {"", "", "012345"}, {">", "1;x", ""}, {"><", "1;2;3", ""}, {"!", "1", ""}};
+        {"=", "1;x;3", "13"}, {">", "4;2", "345"}, {"<", "1;2", "01"},  {">=", "4", "45"},
+        {"<=", "1", "01"},    {"><", "4;1", "23"}, {"<>", "4;1", "05"}, {"", "", "012345"},
+        {">", "1;x", ""},     {"><", "1;2;3", ""}, {"!", "1", ""}};
     for (const auto& [method, values, expected] : cases) {
         tracking.UpdateCustomRuleData(fmt::format(R"([7, {{"eventName": "PLAY", "paramName": "level",
-            "comparisonMethod": "{}", "paramValue": "{}", "appsflyerEventName": "hit"}}])", method, values));
+            "comparisonMethod": "{}", "paramValue": "{}", "appsflyerEventName": "hit"}}])",
+                                                  method, values));
         std::string matched;
         for (int level = 0; level <= 5; ++level) {
             tracking.StartLevel(level);

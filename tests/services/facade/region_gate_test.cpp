@@ -1,6 +1,6 @@
 #include "engine/scene/object.h"
-#include "scenes/game.h"
 #include "engine/scene/scenes.h"
+#include "scenes/game.h"
 #include "support/equipped_runtime.h"
 
 namespace frostrow {

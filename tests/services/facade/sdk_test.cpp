@@ -83,7 +83,8 @@ TEST_F(Facade, ARecordForAnotherPackageStopsTheAds) {
     EXPECT_EQ(DialogTitle(), "OUT OF DATE");
     EXPECT_FALSE(sdk.IsRewardLoaded());
     Dialog::Instance().OnPressOkButton();
-    EXPECT_THAT(ports.device.openedUrls, ElementsAre("https://store.example/store/apps/details?id=Org.Frostrow.Game"));
+    EXPECT_THAT(ports.device.openedUrls,
+                ElementsAre("https://store.example/store/apps/details?id=Org.Frostrow.Game"));
 }
 
 TEST_F(Facade, ANewerVersionIsOnlyOffered) {

@@ -73,15 +73,20 @@ TEST_F(Account, SeedsThatAreRefusedAreSentUntilTheyHold) {
 }
 
 TEST_F(Account, AKnownAccountRestoresOnlyUsableValues) {
-    record = {{"LevelUnlock", "12"}, {"Diamond", "-5"}, {"Shield", "lots"}, {"Speed", "9"}, {"SkinSelected", "11"},
-              {"UnlockSkin10", "1"}, {"FirstDay", "400"}, {"Star", "7"}, {"Key", "2"}, {"TotalScore", "99999999999"}};
+    record = {{"LevelUnlock", "12"},  {"Diamond", "-5"},
+              {"Shield", "lots"},     {"Speed", "9"},
+              {"SkinSelected", "11"}, {"UnlockSkin10", "1"},
+              {"FirstDay", "400"},    {"Star", "7"},
+              {"Key", "2"},           {"TotalScore", "99999999999"}};
     GameData::Speed.Set(1);
     LogIn();
 
     EXPECT_FALSE(cloud.IsNewAccount());
-    EXPECT_THAT((std::array{GameData::LevelUnlock(), GameData::Speed(), GameData::Shield()}), ElementsAre(12, 9, 5));
-    EXPECT_THAT((std::array{GameData::Diamond(), GameData::SkinSelected(), GameData::FirstDay(), GameData::Star(),
-                            GameData::Key(), GameData::TotalScore()}), testing::Each(0));
+    EXPECT_THAT((std::array{GameData::LevelUnlock(), GameData::Speed(), GameData::Shield()}),
+                ElementsAre(12, 9, 5));
+    EXPECT_THAT((std::array{GameData::Diamond(), GameData::SkinSelected(), GameData::FirstDay(),
+                            GameData::Star(), GameData::Key(), GameData::TotalScore()}),
+                testing::Each(0));
     EXPECT_TRUE(GameData::IsUnlockedSkin(10));
 
     login.Logout();
@@ -100,7 +105,8 @@ TEST_F(Account, EachWriteIsUploadedAfterASecondAndAHalf) {
     Run(1.4f);
     EXPECT_THAT(backend.uploads, testing::IsEmpty());
     Run(0.2f);
-    EXPECT_THAT(backend.uploads, ElementsAre("Key=1", "Key=2", "Star_Level=000101" + std::string(82 * 3, '0')));
+    EXPECT_THAT(backend.uploads,
+                ElementsAre("Key=1", "Key=2", "Star_Level=000101" + std::string(82 * 3, '0')));
 }
 
 TEST_F(Account, ARefusedValueGoesToItsOwnAccountBeforeTheNextReadBack) {
@@ -148,7 +154,8 @@ TEST_F(Account, ALoginThatFailsOrStaysSilentIsUndoneAndCanBeTriedAgain) {
         EXPECT_EQ(GameData::IsLoggedOnPlayFab(), 0);
         Run(3);
     }
-    EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre("Tallyboard.PlayFabErrorCallback => Refused\r\ntoken =>  | bad\r\n"));
+    EXPECT_THAT(TakeLog(Log::Level::Error),
+                ElementsAre("Tallyboard.PlayFabErrorCallback => Refused\r\ntoken =>  | bad\r\n"));
     LogIn();
     EXPECT_EQ(GameData::LevelUnlock(), 12);
 }
@@ -161,7 +168,8 @@ TEST_F(Account, TheAccessTokenNeverReachesTheLog) {
     backend.refused = {"GetUserData"};
     LogIn();
 
-    for (const Log::Level level : {Log::Level::Debug, Log::Level::Info, Log::Level::Warning, Log::Level::Error}) {
+    for (const Log::Level level :
+         {Log::Level::Debug, Log::Level::Info, Log::Level::Warning, Log::Level::Error}) {
         EXPECT_THAT(TakeLog(level), testing::Not(Contains(HasSubstr("secret-"))));
     }
 }

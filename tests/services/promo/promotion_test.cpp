@@ -20,8 +20,9 @@ protected:
     Promotion() {
         MoregameInfors list;
         for (const std::string name : {"a", "owned", "wide", "b", "c"}) {
-            list.Moregames.push_back({name, "icon/" + name, "https://store.example/store/apps/details?id=" + name,
-                                      "tall", name.size() > 1 ? "card" : ""});
+            list.Moregames.push_back({name, "icon/" + name,
+                                      "https://store.example/store/apps/details?id=" + name, "tall",
+                                      name.size() > 1 ? "card" : ""});
             ports.http.pages["icon/" + name] = name;
         }
         ports.http.pages["card"] = "card";
@@ -48,7 +49,8 @@ TEST_F(Promotion, EveryGameHasATurnBeforeTheOldestComesAgain) {
 TEST_F(Promotion, TheFeatureSlotLeadsToItsGamesPage) {
     AddSlot(true).OnClick();
     EXPECT_THAT(ports.device.openedUrls, ElementsAre("https://store.example/store/apps/details?id=wide"));
-    EXPECT_THAT(ports.analytics.Take(), testing::IsSupersetOf({"MorgameAPI Show=wide", "MorgameAPI Click=wide"}));
+    EXPECT_THAT(ports.analytics.Take(),
+                testing::IsSupersetOf({"MorgameAPI Show=wide", "MorgameAPI Click=wide"}));
 }
 
 TEST_F(Promotion, ASlotWhoseIconFailsStaysEmptyAndTriesAgainWhenShownAnew) {
@@ -80,8 +82,8 @@ TEST_F(Promotion, TheThreeSlotsShowTheFeaturedGameAndTwoOthers) {
         EXPECT_TRUE(slot.icon->IsRunning());
         slot.button->Click();
     }
-    EXPECT_THAT(ports.device.openedUrls,
-                ElementsAre("market://details?id=org.a", "market://details?id=org.b", "market://details?id=org.b"));
+    EXPECT_THAT(ports.device.openedUrls, ElementsAre("market://details?id=org.a", "market://details?id=org.b",
+                                                     "market://details?id=org.b"));
 }
 
 }  // namespace
