@@ -50,6 +50,8 @@ void HomeJourney::TapForVideo(std::string_view name) {
     Step(kLongestVideo);
 }
 
-void HomeJourney::SetDate(std::string_view date) { drive.Selected().GetDevice().time = ParseDate(date).value(); }
+void HomeJourney::SetDate(std::string_view date) {
+    drive.Selected().GetDevice().time = ParseDate(date).value();
+}
 
 }  // namespace frostrow

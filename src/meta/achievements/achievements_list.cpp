@@ -128,6 +128,7 @@ void AchievementsList::OnUpdate(Object* /*element*/, int id) {
 }
 
 int AchievementsList::Percent(const ProgressAchievement& achievement) const {
+    if (achievement.GetState()) return kFullPercent;
     const double maximum = achievement.MAX_PROGRESS_VALUE;
     const bool countsDown = achievement.GetID() == Achievements::kDailyTimeOnline;
     const double progress =

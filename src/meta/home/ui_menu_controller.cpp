@@ -7,8 +7,8 @@
 #include "core/level/after_level.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
-#include "engine/ports/device.h"
 #include "meta/home/show_coins_collected.h"
+#include "meta/rewards/daily_reward.h"
 #include "services/facade/rewarded_offer.h"
 #include "services/facade/sdk.h"
 #include "services/online/account_manager.h"
@@ -18,7 +18,6 @@
 namespace frostrow {
 namespace {
 
-constexpr int kDailyClaims = 7;
 constexpr int kFirstDailyLevel = 4;
 constexpr int kDayTwoSkin = 5;
 constexpr int kDaySevenSkin = 6;
@@ -45,8 +44,8 @@ void SetActiveIfPresent(const Ref<Object>& object, bool active) {
 }  // namespace
 
 bool UIMenuController::IsDailyRewardDue() {
-    if (GameData::Day() == 0) return GameData::CurrentLevel() >= kFirstDailyLevel;
-    return GameData::Day() < kDailyClaims && DayOfYear(Use<Device>().Now()) != GameData::FirstDay();
+    return DailyReward::IsClaimOpen() &&
+           (GameData::Day() != 0 || GameData::CurrentLevel() >= kFirstDailyLevel);
 }
 
 int UIMenuController::LandedStars() {
@@ -83,7 +82,7 @@ void UIMenuController::Start() {
     AudioManager::Instance().PlayMusic("BackGround");
     SDK::Instance().ShowBanner();
     if (GameData::Day() > 1) GameData::UnlockSkin(kDayTwoSkin);
-    if (GameData::Day() >= kDailyClaims) GameData::UnlockSkin(kDaySevenSkin);
+    if (GameData::Day() >= DayOfReward::kDays) GameData::UnlockSkin(kDaySevenSkin);
     UpdateSkinNotifi();
     ShowPoliffish();
 }
@@ -102,7 +101,7 @@ Sequence UIMenuController::OfferDailyReward() {
         co_await Until([] { return UIManager::Instance().GetCurrentPage() == "SelectMode"; });
         UIManager::Instance().ShowPage("DailyReward");
         // With or without a claim, or Play would never come back.
-        co_await Until([this] { return !daillyRewardPanel->IsActive(); });
+        co_await Until([this] { return !daillyRewardPanel->IsActiveInHierarchy(); });
     }
     CheckState();
 }

@@ -5,6 +5,7 @@
 #include "core/rules/masks.h"
 #include "core/ui/content_mgr.h"
 #include "engine/path/path_graph.h"
+#include "meta/achievements/enemy_info.h"
 #include "scenes/level/bodies.h"
 
 namespace frostrow {
@@ -28,6 +29,7 @@ void AddFireSpot(Vec2 cell) {
     embers.Play("idle", Loop::Yes);
     spot.Add<Collider>(kTriggerBox);
     spot.Add<FireIteam>();
+    spot.Add<AchevementEnemy>(Encounter::kFireSpot);
 }
 
 void AddVideoBadge(Object& pickup) {

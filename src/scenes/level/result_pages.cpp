@@ -3,6 +3,7 @@
 #include "core/rules/player_rules.h"
 #include "netplay/hud/result_panels.h"
 #include "scenes/level/star_display.h"
+#include "scenes/rating_form.h"
 
 namespace frostrow {
 
@@ -10,8 +11,6 @@ using namespace Kit;
 using namespace WLanKorvel;
 
 namespace {
-
-constexpr int kRatingStars = 5;
 
 void AddHero(Node panel, std::string_view animation, float x, float y, float scale) {
     AddPicture(panel, "ui/glow", At(x, y + 10 * scale, 200 * scale, 200 * scale));
@@ -99,22 +98,11 @@ void AddVictoryPage(Pages& pages, UIControllerWLan& hud) {
 
 void AddRatePage(Pages& pages, UIControllerWLan& hud, LevelManagerOfLevel& level) {
     const auto [page, panel] =
-        pages.AddPopup("Rate", Term{"home_rate.title"}, {980, 760}, Pages::Closing::NoButton, Tone::Gold);
+        pages.AddPopup("Rate", Term{"rate.title"}, kRatingFormSize, Pages::Closing::NoButton, Tone::Gold);
     AnswersEscape(AddCloseButton(panel))
         .Calls<&LevelManagerOfLevel::CloseRate>(level)
         .Calls<&UIManager::ShowDefaultPage>(pages.manager);
-    AddHero(panel, "win", 0, 136, 1.3f);
-    AddText(panel, Term{"home_rate.question"}, At(0, 14, 840, 60), Ink(42));
-
-    for (int id = 0; id < kRatingStars; ++id) {
-        Image& slot = AddPicture(panel, "icon/star_empty", At(Spread(id, kRatingStars, 144), -100, 132, 132));
-        MakeButton(slot).Calls<&UIControllerWLan::StarClick>(hud, id);
-        hud.activeStar.emplace_back(AddPicture(slot, "icon/star", Fill()).Owner());
-        hud.activeStar.back()->SetActive(false);
-    }
-    hud.rate =
-        AddButton(panel, Term{"home_rate.send"}, At(0, -254, 440, 124)).Calls<&UIControllerWLan::RateMe>(hud);
-    hud.rate->SetInteractable(false);
+    AddRatingForm(panel, hud);
 }
 
 }  // namespace

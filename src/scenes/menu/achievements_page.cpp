@@ -27,7 +27,7 @@ void FurnishRow(Object& row) {
     view.rewardText = AddText(*view.notClaim, "", Right(-82, 0, 120, 60), Ink(44, Align::Left));
 
     view.claim = AddBox(card, "Claim");
-    view.x2Reward = AddButton(*view.claim, "x2", Right(-320, 0, 170, 96), Tone::Purple, "icon/video");
+    view.x2Reward = AddVideoButton(*view.claim, "x2", Right(-320, 0, 170, 96));
     view.reward = AddButton(*view.claim, "0", Right(-125, 0, 200, 96), Tone::Green, "icon/coin");
     view.rewardText2 = LabelOf(*view.reward);
 }

@@ -93,7 +93,7 @@ void AddModeRow(Menu& menu) {
 
 void AddMultipliedReward(Menu& menu) {
     Controller& controller = menu.controller;
-    Button& offer = AddButton(menu.home, "", kPlayPlace, Tone::Purple, "");
+    Button& offer = AddButton(menu.home, "", kPlayPlace, Tone::Purple);
     offer.Calls<&Controller::X2Reward>(controller);
     Object& face = *LabelOf(offer).Owner().Parent();
     AddPicture(face, "icon/video", Left(88, 0, 96, 96));
@@ -114,7 +114,7 @@ void AddPlayButtons(Menu& menu) {
                                  .Calls<&PlayLevelNow::LevelClick>(play);
     LabelOf(*controller.PlayGameBtn).style = Outlined(76);
     Pulse(*controller.PlayGameBtn, 1.03f, 0.8f);
-    controller.SkipBtn = AddButton(menu.home, Term{"home.skip"}, kPlayPlace, Tone::Purple, "icon/video")
+    controller.SkipBtn = AddVideoButton(menu.home, Term{"home.skip"}, kPlayPlace)
                              .Calls<&PlayLevelNow::SkipLevel>(play)
                              .Owner();
     AddMultipliedReward(menu);
@@ -128,12 +128,9 @@ void AddPlayButtons(Menu& menu) {
 
     Image& tab = AddPicture(menu.home, "ui/pill", Bottom(0, kRowHeight + 100, 280, 56));
     controller.levelText = AddText(tab, Term{"LEVEL"}, Inset(34, 4, 34, 4), Outlined(34));
-    controller.levelWonMark = AddPicture(tab, Toned("ui/round", Tone::Green), Right(0, 0, 60, 60)).Owner();
+    controller.levelWonMark = AddTick(tab, {140, 0}, 60);
     controller.levelWonMark->SetActive(false);
-    AddPicture(*controller.levelWonMark, "icon/check", At(0, 2, 38, 38));
-    play.levelHandTut = AddHint(menu.home, {190, 0});
-    play.levelHandTut->anchor = kPlayPlace.anchor;
-    play.levelHandTut->SetLocalPosition(kPlayPlace.position + Vec2{180, 20});
+    play.levelHandTut = AddHint(AddBox(menu.home, "Play", kPlayPlace), {180, 20});
 }
 
 }  // namespace

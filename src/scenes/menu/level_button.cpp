@@ -1,8 +1,7 @@
 #include "scenes/menu/level_button.h"
 
-#include <fmt/core.h>
-
 #include "core/data/game_data.h"
+#include "scenes/kit/pages.h"
 
 namespace frostrow {
 
@@ -23,8 +22,7 @@ SelectLevel& AddLevelButton(Node parent, int level, Vec2 position) {
         // Grey says enough, and the path would show through a pale button.
         node.Owner().alpha = 1;
     });
-    MakeButton(node).OnClick(fmt::format("SelectLevel.ButtonClick:{}", level), select,
-                             [&select] { select.ButtonClick(); });
+    Numbered(MakeButton(node).Calls<&SelectLevel::ButtonClick>(select), level);
     return select;
 }
 

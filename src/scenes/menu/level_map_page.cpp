@@ -52,8 +52,7 @@ Object& AddItemOffer(SelectPanel& popup, Object& panel, float x, const char* ite
     Object& glow = AddRays(card, At(-125, 0, 220, 220));
     AddPicture(card, icon, At(-135, 0, 110, 110));
     AddText(card, "", At(-40, 0, 80, 60), Ink(48)).Owner().Add<TextData>(stock);
-    AddButton(card, "+1", At(100, 0, 180, 104), Tone::Purple, "icon/video")
-        .Calls<&SelectPanel::AdClick>(popup, item);
+    AddVideoButton(card, "+1", At(100, 0, 180, 104)).Calls<&SelectPanel::AdClick>(popup, item);
     return glow;
 }
 

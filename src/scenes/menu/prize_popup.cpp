@@ -1,13 +1,14 @@
 #include "scenes/menu/prize_popup.h"
 
-#include "scenes/menu/menu.h"
+#include "scenes/kit/pages.h"
+#include "scenes/kit/prizes.h"
 
 namespace frostrow {
 
 using namespace Kit;
 
 Button& Prize::AddVideoClaim(const Caption& caption) const {
-    return AddButton(panel, caption, At(0, -165, 460, 124), Tone::Purple, "icon/video");
+    return AddVideoButton(panel, caption, At(0, -165, 460, 124));
 }
 
 Button& Prize::AddPlainChoice(const Caption& caption) const {

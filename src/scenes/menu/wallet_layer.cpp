@@ -32,8 +32,7 @@ Label& AddStock(Menu& menu, Object& counters, const char* icon, float x, float w
 }
 
 Button& AddFreeItems(Menu& menu, float x) {
-    return AddButton(*menu.counterPlace, "+2", TopLeft(x, kCounterY - 68, 132, 62), Tone::Purple,
-                     "icon/video");
+    return AddVideoButton(*menu.counterPlace, "+2", TopLeft(x, kCounterY - 68, 132, 62));
 }
 
 void AddCounters(Menu& menu, Object& counters, ShowCoinsCollected& wallet) {

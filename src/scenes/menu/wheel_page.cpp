@@ -15,9 +15,7 @@ constexpr float kFaceSize = 800;
 SkinShow& AddSkins(Object& box, float y, float scale) {
     SkinShow& show = box.Add<SkinShow>();
     for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) {
-        Rig& owl = AddRig(box, "hero", "idle_xuong", At(0, y), scale);
-        owl.SetSkin(std::to_string(skin));
-        show.Skins.emplace_back(owl.Owner())->SetActive(false);
+        show.Skins.emplace_back(AddSkinFigure(box, skin, {0, y}, scale).Owner())->SetActive(false);
     }
     return show;
 }
@@ -68,7 +66,7 @@ void AddControls(WheelManager& manager, Object& body) {
     look.image = manager.btnSpin->Owner().GetAll<Image>().back();
     look.iconUnlock = "icon/wheel";
     look.iconLock = "icon/lock";
-    AddButton(panel, Term{"wheel.more_stars"}, At(0, -235, 500, 110), Tone::Purple, "icon/video")
+    AddVideoButton(panel, Term{"wheel.more_stars"}, At(0, -235, 500, 110))
         .Calls<&SpinManager::AdsToStar>(stars);
 }
 

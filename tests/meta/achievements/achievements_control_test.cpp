@@ -12,8 +12,12 @@ namespace {
 
 class Registry : public EquippedTest {
 protected:
-    static ProgressAchievement& ById(int id) { return *AchievementsControl::Instance().FindAchievementByID(id); }
-    static std::size_t Popups() { return AchievementsControl::Instance().achievementsGrid->ChildList().size(); }
+    static ProgressAchievement& ById(int id) {
+        return *AchievementsControl::Instance().FindAchievementByID(id);
+    }
+    static std::size_t Popups() {
+        return AchievementsControl::Instance().achievementsGrid->ChildList().size();
+    }
 };
 
 TEST_F(Registry, ShipsAnAchievementForEveryReward) {
@@ -32,9 +36,10 @@ TEST_F(Registry, ShipsAnAchievementForEveryReward) {
 
 TEST_F(Registry, AddsToTheStoredCountAndAnnouncesAnUnlockOnce) {
     std::vector<int> announced;
-    EventDispatcher::RegisterListener(
-        EventID::AchievementComplete,
-        std::make_shared<EventDispatcher::Callback>([&](const Event& event) { announced.push_back(event.Param<int>()); }));
+    EventDispatcher::RegisterListener(EventID::AchievementComplete,
+                                      std::make_shared<EventDispatcher::Callback>([&](const Event& event) {
+                                          announced.push_back(event.Param<int>());
+                                      }));
     const int maximum = ById(Achievements::kKiwi).MAX_PROGRESS_VALUE;
     Use<Store>().SetInt("achievement_progress7", maximum - 1);
 
@@ -81,8 +86,9 @@ TEST_F(Registry, AnEnemyIsMetTwoSecondsAfterItAppears) {
 
 TEST_F(Registry, RefusesABadDefinitionWithItsLine) {
     constexpr const char* kSound = R"({ id = 3, maximum = 1, header = "a", icon = "b" })";
-    for (const char* entry : {kSound, R"({ id = 45, maximum = 1, header = "a", icon = "b" })",
-                              R"({ id = 4, maximum = 0, header = "a", icon = "b" })", "{ id = 4, maximum = 1 }"}) {
+    for (const char* entry :
+         {kSound, R"({ id = 45, maximum = 1, header = "a", icon = "b" })",
+          R"({ id = 4, maximum = 0, header = "a", icon = "b" })", "{ id = 4, maximum = 1 }"}) {
         Use<Assets>().Override("bad.toml", fmt::format("achievements = [{},\n{}]", kSound, entry));
         try {
             LoadAchievements(Use<Assets>(), "bad.toml");

@@ -1,3 +1,4 @@
+#include "core/data/game_config.h"
 #include "core/data/game_data.h"
 #include "core/events/achievements.h"
 #include "engine/ports/store.h"
@@ -12,7 +13,9 @@ constexpr const char* kMissionClaim = "DaillyMissionUI.OpenRewardMission";
 
 class AchievementsPage : public HomeJourney {
 protected:
-    static ProgressAchievement& ById(int id) { return *AchievementsControl::Instance().FindAchievementByID(id); }
+    static ProgressAchievement& ById(int id) {
+        return *AchievementsControl::Instance().FindAchievementByID(id);
+    }
     static void Complete(int id) { Achievements::AddProgress(id, ById(id).MAX_PROGRESS_VALUE); }
     static std::string Claim(int id) { return "AchievementsList.Click:" + std::to_string(id); }
 

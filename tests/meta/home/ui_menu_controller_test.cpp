@@ -73,12 +73,13 @@ TEST_F(HomeScreen, TheDailyRewardIsDueOnAnyOtherDay) {
         bool due;
     };
     SetDate("2027-01-01T08:00:00");
-    for (const Case& c : {Case{0, 0, 3, false}, Case{0, 1, 4, true}, Case{1, 1, 4, false}, Case{1, 365, 4, true},
-                          Case{6, 365, 0, true}, Case{7, 365, 9, false}}) {
+    for (const Case& c : {Case{0, 0, 3, false}, Case{0, 1, 4, true}, Case{1, 1, 4, false},
+                          Case{1, 365, 4, true}, Case{6, 365, 0, true}, Case{7, 365, 9, false}}) {
         GameData::Day.Set(c.claims);
         GameData::FirstDay.Set(c.lastClaim);
         GameData::CurrentLevel.Set(c.level);
-        EXPECT_EQ(UIMenuController::IsDailyRewardDue(), c.due) << c.claims << " claims, last on " << c.lastClaim;
+        EXPECT_EQ(UIMenuController::IsDailyRewardDue(), c.due)
+            << c.claims << " claims, last on " << c.lastClaim;
     }
 }
 

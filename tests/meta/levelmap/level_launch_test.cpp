@@ -13,8 +13,8 @@ constexpr const char* kOpenMap = "UIMenuController.PlayLevelClick";
 class LevelLaunch : public HomeJourney {
 protected:
     static int StarsShown() {
-        return static_cast<int>(std::ranges::count_if(Find<SelectPanel>()->showStars->stars,
-                                                      [](const Ref<Image>& star) { return star->IsRunning(); }));
+        return static_cast<int>(std::ranges::count_if(
+            Find<SelectPanel>()->showStars->stars, [](const Ref<Image>& star) { return star->IsRunning(); }));
     }
 };
 
@@ -55,7 +55,7 @@ TEST_F(LevelLaunch, TheMapOpensAtTheHighestUnlockedLevel) {
         Tap(kOpenMap);
         const std::string name = "SelectLevel.ButtonClick:" + std::to_string(std::min(unlocked, 80));
         EXPECT_TRUE(std::ranges::any_of(FindAll<Button>(), [&name](const Button* button) {
-            return button->Names() == std::vector{name} && button->IsReachable();
+            return std::ranges::count(button->Names(), name) > 0 && button->IsReachable();
         })) << unlocked;
         Press(KeyCode::Escape);
     }
