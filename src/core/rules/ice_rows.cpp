@@ -27,9 +27,11 @@ Sequence IceRows::CheckCIce(Vec2 cell, DirectionIce direction) {
 
     while (!Probe(cell, Mask::kStopsIce)) {
         co_await Seconds(kBeforeBlock);
+        // Nobody may walk into the block: neither who set out during the wait, nor by a stale path.
+        if (Probe(cell, Mask::kStopsIce)) break;
         ContentMgr::Instance().GetItem(Ice::kPoolItem, cell);
-        co_await Seconds(kAfterBlock);
         if (const Ice* block = BlockAt(cell)) PathGraph::UpdateOver(block->colider->Bounds());
+        co_await Seconds(kAfterBlock);
         if (IteamChangerDirection::At(cell)) break;
         cell += Step(direction);
     }

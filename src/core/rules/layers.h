@@ -37,6 +37,7 @@ namespace Order {
 
 inline constexpr int kGround = -20;
 inline constexpr int kFloorTile = -10;
+inline constexpr int kUnderfoot = -1;
 inline constexpr int kActor = 0;
 inline constexpr int kAirborne = 1;
 inline constexpr int kPages = 100;

@@ -5,6 +5,7 @@
 // What the probes of both level engines look for.
 namespace frostrow::Mask {
 
+inline constexpr LayerMask kWall{Layer::kWall};
 inline constexpr LayerMask kIce{Layer::kIce};
 inline constexpr LayerMask kChanger{Layer::kChanger};
 // What nobody walks through: it stops players and fruits, and closes the cells of the path graph.

@@ -14,6 +14,8 @@ public:
 
     // A target, while there is one, overrides the destination with its own position every frame.
     void SetDestination(Vec2 point) { destination = point; }
+    // Its own position until it is given one.
+    Vec2 Destination() const { return destination.value_or(Position()); }
     void SetTarget(Ref<Object> object) { target = std::move(object); }
     const Ref<Object>& Target() const { return target; }
 

@@ -31,6 +31,11 @@ void EnemyCore::SetAnimationMoveString(std::string_view value, Loop loop, float 
 
 void EnemyCore::SetAnimationMove() { SetAnimationMoveString("di", Loop::Yes, 1); }
 
+void EnemyCore::ShowWalkOrWait() {
+    if (action == ActionEnemy::move) SetAnimationMove();
+    if (action == ActionEnemy::idle) SetAnimation("bang_nhot", Loop::Yes, 1);
+}
+
 void EnemyCore::AnimEnemy() {
     if (action == ActionEnemy::move) AnimMove();
     if (action == ActionEnemy::destroy_Ice) AnimDestroyIce();

@@ -30,6 +30,8 @@ public:
     // The member of that family of animations for the way that it faces.
     void SetAnimationMoveString(std::string_view value, Loop loop, float time);
     void SetAnimationMove();
+    // The same while it walks, and its shivering while it is boxed in.
+    void ShowWalkOrWait();
     // The animation that goes with `action`.
     void AnimEnemy();
 

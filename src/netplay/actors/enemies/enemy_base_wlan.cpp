@@ -5,15 +5,11 @@
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
 #include "engine/path/path_graph.h"
+#include "netplay/actors/animation_relay.h"
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/session/network_manager_korvel.h"
 
 namespace frostrow::WLanKorvel {
-namespace {
-
-constexpr float kFastestAnimation = 4;
-
-}  // namespace
 
 void EnemyBaseWLan::Awake() {
     skelectionAnimation->event.Connect(*this, [this](const std::string& name) { EventSkeletonStart(name); });
@@ -36,7 +32,7 @@ void EnemyBaseWLan::SetAnimation(const std::string& name, Loop loop, float time)
 }
 
 bool EnemyBaseWLan::CanShow(const std::string& name, bool /*loop*/, float time) const {
-    return skelectionAnimation->Has(name) && time > 0 && time <= kFastestAnimation;
+    return CanPlay(*skelectionAnimation, name, time);
 }
 
 void EnemyBaseWLan::OnSetAnimation(const std::string& name, bool loop, float time) {

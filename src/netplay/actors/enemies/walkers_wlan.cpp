@@ -28,8 +28,7 @@ void Enemy1WLan::Update() {
     if (IsServer()) {
         MoveRandom();
         SetDirection();
-        if (action == ActionEnemy::move) SetAnimationMove();
-        if (action == ActionEnemy::idle) SetAnimation("bang_nhot", Loop::Yes, 1);
+        ShowWalkOrWait();
     }
     ApproachMarker(speed);
 }
