@@ -15,6 +15,7 @@
 #include "scenes/level/bodies.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/level/level_camera.h"
+#include "scenes/level/networked_enemies.h"
 #include "scenes/session/session_manager.h"
 
 namespace frostrow {
@@ -81,6 +82,7 @@ void AddNetworkedResources() {
     Resources::Add(std::string(kPlayerResource), FurnishPlayer);
     Resources::Add(kStarResource, FurnishStar);
     Resources::Add(kIceResource, FurnishPlacedIce);
+    AddEnemyResources();
 
     AddFruitResource<BananaWLan>(FruitKind::Banana);
     AddFruitResource<GrapesWLan>(FruitKind::Grapes);
@@ -116,6 +118,7 @@ void BuildNetworkedMaze(const LevelData& level, LevelManagerBase& manager) {
     manager.Owner().Add<NetworkPlayArea>().bounds = level.Bounds();
     for (const Vec2 start : level.starts) Object::Create("Start", start).Add<NetworkStartPosition>();
     AddSpawners(level);
+    BuildNetworkedEnemies(level);
 }
 
 }  // namespace frostrow

@@ -7,6 +7,7 @@
 #include "scenes/level/fixtures.h"
 #include "scenes/level/hud_parts.h"
 #include "scenes/level/level_camera.h"
+#include "scenes/local/local_enemies.h"
 
 namespace frostrow {
 
@@ -77,6 +78,7 @@ LocalLevel BuildLocalLevel(const LevelData& level) {
     CharacterMovement& player = BuildCharacter(level.starts.front());
     player.moveSpeed = kPlayerSpeed;
     BuildLevelCamera(level).AddTarget(player.Owner());
+    BuildLocalEnemies(level, player.Owner());
 
     Pages pages(AddCanvas("Level"), /*showBanner=*/false);
     Object& hud = pages.AddDefault("GamePlay");

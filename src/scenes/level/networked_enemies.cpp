@@ -1,4 +1,4 @@
-#include "scenes/level/net_enemies.h"
+#include "scenes/level/networked_enemies.h"
 
 #include "engine/net/network_transform.h"
 #include "engine/scene/scenes.h"

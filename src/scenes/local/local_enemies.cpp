@@ -1,4 +1,4 @@
-#include "scenes/level/local_enemies.h"
+#include "scenes/local/local_enemies.h"
 
 #include "core/actors/enemies/breakers.h"
 #include "core/actors/enemies/chasers.h"
