@@ -1,6 +1,7 @@
 #include "scenes/level/enemy_bodies.h"
 
 #include "core/rules/enemy/ice_breaking.h"
+#include "meta/achievements/enemy_info.h"
 
 namespace frostrow {
 namespace {
@@ -62,6 +63,7 @@ void AddEnemyBody(EnemyCore& enemy, EnemyKind kind) {
     enemy.whatStopsMovement = gait.whatStopsMovement;
 
     Object& body = enemy.self.Owner();
+    body.Add<AchevementEnemy>(Encounter::Of(kind));
     if (gait.pace > 0) {
         enemy.follower = body.Add<Follower>(gait.pace);
         enemy.follower->SetEnabled(false);
@@ -70,7 +72,10 @@ void AddEnemyBody(EnemyCore& enemy, EnemyKind kind) {
     if (kind != EnemyKind::Walker && kind != EnemyKind::Burrower) AddFootprint(body);
 }
 
-void AddFireBody(EnemyCore& fire) { AddDeadlyBody(fire, "fire", Layer::kFire, kFireBox); }
+void AddFireBody(EnemyCore& fire) {
+    AddDeadlyBody(fire, "fire", Layer::kFire, kFireBox);
+    fire.self.Owner().Add<AchevementEnemy>(Encounter::kFireTile);
+}
 
 Object& AddIceRing(Object& breaker) {
     Object& ring = breaker.AddChild("checkIce");

@@ -57,7 +57,7 @@ TEST_F(EnemiesTogether, TheGuestSeesTheSameMovesAnimationsAndBrokenIce) {
         lan.RunFrames();
     }
 
-    EXPECT_EQ(IceCells(), (std::vector{CellCentre(4, 5), CellCentre(7, 5), CellCentre(10, 14)}));
+    EXPECT_EQ(IceCells(), (std::vector{CellCentre(4, 5), CellCentre(7, 5), CellCentre(9, 9), CellCentre(10, 14)}));
     EXPECT_EQ(On(lan.guest, IceCells), IceCells());
     ASSERT_EQ(guest.size(), kEnemyNames.size() + 2);
     for (std::size_t i = 0; i < host.size(); ++i) {

@@ -126,9 +126,10 @@ TEST_P(Pursuers, BreakersWanderWhereOnlyWallsStopThem) {
     }
 }
 
-using BlockBreakerChoice = NetworkedLevelTest;
+using BlockBreakerChoice = EnemyArena;
+INSTANTIATE_TEST_SUITE_P(, BlockBreakerChoice, testing::Values(LevelEngine::Networked), EngineName);
 
-TEST_F(BlockBreakerChoice, PrefersTheSideTowardThePlayer) {
+TEST_P(BlockBreakerChoice, PrefersTheSideTowardThePlayer) {
     const struct {
         std::string_view drawing;
         std::string_view animation;
@@ -140,7 +141,7 @@ TEST_F(BlockBreakerChoice, PrefersTheSideTowardThePlayer) {
         {"######\n###=##\n#1#B=#\n###=##\n######", "phabang_xuong_2"},
     };
     for (const auto& [drawing, animation] : cases) {
-        PlayAlone(drawing);
+        Play(drawing);
         RunUntil(IsBreaking);
         EXPECT_EQ(AnimationOf(Foe()), animation) << drawing;
     }
