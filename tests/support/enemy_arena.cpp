@@ -8,6 +8,7 @@
 #include "engine/net/network_manager.h"
 #include "engine/path/path_graph.h"
 #include "engine/scene/time.h"
+#include "engine/ui/input.h"
 #include "scenes/local/local_level.h"
 #include "support/drawn_level.h"
 
@@ -45,7 +46,8 @@ void EnemyArena::Play(std::string_view drawing, std::string_view settings) {
         PlayAlone(drawing, {}, settings);
     } else {
         const std::string scene = fmt::format("arena_{}", Scenes::BuildList().size());
-        Scenes::Add(scene, [level = ParseLevel(DrawnLevel(drawing, {}, settings))] { BuildLocalLevel(level); });
+        Scenes::Add(scene,
+                    [level = ParseLevel(DrawnLevel(drawing, {}, settings))] { BuildLocalLevel(level); });
         Scenes::Load(scene);
         lan.RunFrames(2);
     }
@@ -66,6 +68,11 @@ Object& EnemyArena::Hero() { return *FindWithTag(Tag::kPlayer).at(0); }
 bool EnemyArena::HeroIsDead() {
     const auto* local = Hero().Get<Tundrel::PlayerBase>();
     return (local ? local->action : Me().action) == PlayerAction::die;
+}
+
+void EnemyArena::StepHero(KeyCode arrow) {
+    for (const bool down : {true, false}) Input::Push(KeyEvent{arrow, down});
+    Run(0.3f);
 }
 
 void EnemyArena::GiveShield() {

@@ -2,6 +2,7 @@
 
 #include "core/rules/enemy/enemy_core.h"
 #include "core/rules/level_engine.h"
+#include "engine/ports/input_event.h"
 #include "support/networked_level.h"
 
 namespace frostrow {
@@ -35,6 +36,8 @@ protected:
 
     static Object& Hero();
     static bool HeroIsDead();
+    // Begins a step with that arrow key, and gives it time to end.
+    void StepHero(KeyCode arrow);
     void GiveShield();
     void ReviveHero();
 

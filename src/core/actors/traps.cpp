@@ -94,7 +94,9 @@ Sequence EnemyAI::DespawIce() {
     }
 }
 
-Vec2 EnemyRandom::PickRandomPoint() const { return Position() + Random::Shared().InsideUnitSphere() * radius; }
+Vec2 EnemyRandom::PickRandomPoint() const {
+    return Position() + Random::Shared().InsideUnitSphere() * radius;
+}
 
 Sequence EnemyRandom::RandomMove() {
     moveRandom = true;

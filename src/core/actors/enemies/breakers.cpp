@@ -67,7 +67,8 @@ void Enemy3::CheckMoveOke() {
 
 void Enemy12::DestoyIce() {
     BeginBreaking();
-    After(kRamSeconds, [cell = Marker(), way = direction] { LevelManager::Instance().rows->Break(cell, way); });
+    After(kRamSeconds,
+          [cell = Marker(), way = direction] { LevelManager::Instance().rows->Break(cell, way); });
 }
 
 void Enemy6::Start() {

@@ -230,8 +230,9 @@ void Enemy11WLan::FindIce() {
 
 void Enemy11WLan::DestoyIce() {
     BeginBreaking();
-    After(kRamSeconds,
-          [cell = Marker(), way = direction] { LevelManagerBase::Current().RpcDestroyIce(cell.x, cell.y, way); });
+    After(kRamSeconds, [cell = Marker(), way = direction] {
+        LevelManagerBase::Current().RpcDestroyIce(cell.x, cell.y, way);
+    });
 }
 
 void Enemy11WLan::PlayerRevive() {

@@ -12,7 +12,8 @@ class Enemy3WLan final : public EnemyBaseWLan {
 public:
     static constexpr std::string_view kClass = "WLanKorvel.Enemy3WLan";
 
-    Rpc<float, float> RpcDestroySync{this, kClass, "RpcDestroySync", &Enemy3WLan::DestroyInClient, InPlayArea};
+    Rpc<float, float> RpcDestroySync{this, kClass, "RpcDestroySync", &Enemy3WLan::DestroyInClient,
+                                     InPlayArea};
 
     LayerMask wall;
     // This close on both axes counts as being there.

@@ -24,9 +24,10 @@ public:
     Cmd<std::string, bool, float> CmdSetAnimation{this, kClass, "CmdSetAnimation", RpcSetAnimation,
                                                   SentBy::AnyCopy};
     // Moves the marker of the copies that have one.
-    Rpc<float, float> RpcChangePoint{this, kClass, "RpcChangePoint", &EnemyBaseWLan::OnChangePoint, InPlayArea};
-    Rpc<float, float> RpcChangeTransform{this, kClass, "RpcChangeTransform", &EnemyBaseWLan::OnChangeTransform,
-                                         InPlayArea};
+    Rpc<float, float> RpcChangePoint{this, kClass, "RpcChangePoint", &EnemyBaseWLan::OnChangePoint,
+                                     InPlayArea};
+    Rpc<float, float> RpcChangeTransform{this, kClass, "RpcChangeTransform",
+                                         &EnemyBaseWLan::OnChangeTransform, InPlayArea};
 
 protected:
     using Player = Ref<CharacterMovementWLan>;

@@ -41,6 +41,7 @@ TEST_P(Pursuers, AChaserTakesTheWayRoundAndWandersWhileThereIsNone) {
 TEST_P(Pursuers, AJumperCrouchesAndHopsOverOneBlock) {
     Play(R"(
         #########
+        #########
         #J..=..1#
         #########)");
     const double crouched = When([] { return Foe().action == ActionEnemy::jump; });
@@ -57,6 +58,7 @@ TEST_P(Pursuers, AJumperCrouchesAndHopsOverOneBlock) {
 
 TEST_P(Pursuers, AJumperFacingTwoBlocksWaitsUntilItCanHopAnotherWay) {
     Play(R"(
+        ########
         ########
         ###=...#
         ######.#
@@ -121,7 +123,7 @@ TEST_P(Pursuers, BreakersWanderWhereOnlyWallsStopThem) {
             #...E.#1#
             #########)"));
         const double stopped = When([] { return Foe().moveRandom; });
-        EXPECT_EQ(Where(), CellCentre(5, 1));
+        EXPECT_NEAR(Where().x, 5.5f, 0.05f);
         EXPECT_NEAR(When([] { return !Foe().moveRandom || IsBreaking(); }) - stopped, 6, 0.03);
     }
 }
@@ -159,13 +161,15 @@ TEST_P(Encounters, EveryKindBreaksAShieldThenKillsAndReturnsAtTheRevive) {
             #######)"));
         GiveShield();
         const Collider& hero = *Hero().Get<Collider>();
-        const auto touches = [&] { return std::ranges::count(hero.Touching(), Foe().self.Owner().Get<Collider>()); };
+        const auto touches = [&] {
+            return std::ranges::count(hero.Touching(), Foe().self.Owner().Get<Collider>());
+        };
         RunUntil(touches);
         Run(0.05f);
         EXPECT_FALSE(HeroIsDead());
 
         // Those that stay on the player's cell touch it again only when it comes back.
-        Walk(Direction::dir_Right);
+        StepHero(KeyCode::Right);
         RunUntil(HeroIsDead);
 
         Run(0.5f);

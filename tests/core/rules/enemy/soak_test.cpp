@@ -77,15 +77,19 @@ private:
         if (moved || !HasFreeSide(cell) || IsRollerAtRest(enemy)) watch.excusedAt = Time::Now();
 
         const std::string& name = enemy.self.Owner().name;
-        const auto where = [&] { return fmt::format("{} at ({}, {}), {} s", name, position.x, position.y, Time::Now()); };
+        const auto where = [&] {
+            return fmt::format("{} at ({}, {}), {} s", name, position.x, position.y, Time::Now());
+        };
         EXPECT_TRUE(position.x == cell.x || position.y == cell.y) << "off the grid: " << where();
-        EXPECT_TRUE(enemy.action == ActionEnemy::jump || !Probe(position, Mask::kWall)) << "in a wall: " << where();
+        EXPECT_TRUE(enemy.action == ActionEnemy::jump || !Probe(position, Mask::kWall))
+            << "in a wall: " << where();
         EXPECT_TRUE(watch.landed || !Probe(cell, Mask::kIce)) << "in ice: " << where();
         EXPECT_LT(Time::Now() - watch.excusedAt, kLongestStand) << "stuck: " << where();
     }
 
     static bool HasFreeSide(Vec2 cell) {
-        return std::ranges::any_of(kDirections, [cell](Direction way) { return !Probe(cell + Step(way), Mask::kSolid); });
+        return std::ranges::any_of(kDirections,
+                                   [cell](Direction way) { return !Probe(cell + Step(way), Mask::kSolid); });
     }
 
     static bool IsRollerAtRest(const EnemyCore& enemy) {
@@ -100,7 +104,8 @@ private:
         }
         for (Object* object : RootObjects()) {
             for (Collider* collider : object->GetAll<Collider>()) {
-                if (LayerMask{Layer::kFruit, Layer::kPickup}.Has(collider->Owner().layer)) collider->SetEnabled(false);
+                if (LayerMask{Layer::kFruit, Layer::kPickup}.Has(collider->Owner().layer))
+                    collider->SetEnabled(false);
             }
         }
         return player;

@@ -77,9 +77,12 @@ TEST_P(Walkers, AShifterWalksAndHuntsByTurnsAndStandsWhileItChanges) {
         std::string_view animation;
         float pace;
     } stages[]{
-        {9.8, "di_cham_phai", ByEngine(1.0f, 2.5f)}, {10.1, "bienhinh_mochoa", 0},
-        {10.9, "bienhinh_mochoa", 0},                {11.2, "di_nhanh_", ByEngine(3.5f, 5.0f)},
-        {20.1, "bienhinh_mathoa", 0},                {21.1, "di_cham_", ByEngine(1.0f, 2.5f)},
+        {9.8, "di_cham_phai", ByEngine(1.0f, 2.5f)},
+        {10.1, "bienhinh_mochoa", 0},
+        {10.9, "bienhinh_mochoa", 0},
+        {11.2, "di_nhanh_", ByEngine(3.5f, 5.0f)},
+        {20.1, "bienhinh_mathoa", 0},
+        {21.1, "di_cham_", ByEngine(1.0f, 2.5f)},
         {30.1, "bienhinh_mochoa", 0},
     };
     for (const auto& stage : stages) {
@@ -205,7 +208,7 @@ TEST_P(Walkers, FireThatLightsAgainCatchesThePlayerStandingOnIt) {
         # # # #)");
     RunTo(1);
     RemoveIce(Where());
-    Walk(Direction::dir_Left);
+    StepHero(KeyCode::Left);
     EXPECT_NEAR(When(HeroIsDead), 9, 0.05);
 }
 
