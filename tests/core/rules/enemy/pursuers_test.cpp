@@ -157,6 +157,7 @@ TEST_P(Encounters, EveryKindBreaksAShieldThenKillsAndReturnsAtTheRevive) {
         SCOPED_TRACE(kind);
         Play(With(kind, R"(
             #######
+            #######
             #E..1.#
             #######)"));
         GiveShield();
@@ -188,6 +189,7 @@ TEST_P(Encounters, ARowOfIceStopsShortOfEveryKind) {
     for (const char kind : std::string_view("WSRUCJBOL")) {
         SCOPED_TRACE(kind);
         Play(With(kind, R"(
+            ###########
             ###########
             #E......#1#
             ###########)"));
