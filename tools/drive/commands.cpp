@@ -39,6 +39,15 @@ void Key(Call& call) {
     call.drive.Send(KeyEvent{key, call.words.OneOf<bool>({{"down", true}, {"up", false}})});
 }
 
+void SwitchBot(Call& call) {
+    using enum Bot::Style;
+    const auto style = call.words.OneOf<std::optional<Bot::Style>>(
+        {{"on", Careful}, {"thorough", Thorough}, {"careless", Careless}, {"off", std::nullopt}});
+    std::optional<Bot>& bot = call.drive.Selected().bot;
+    bot.reset();
+    if (style) bot.emplace(*style);
+}
+
 void Set(Call& call) {
     enum class Type { Int, Real, Text };
     const std::string key = call.words.Word();
@@ -143,6 +152,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"ads", Ads},
+    {"bot", SwitchBot},
     {"date", Date},
     {"device", [](Call& call) { call.drive.Select(call.words.Number<int>()); }},
     {"get", Get},

@@ -63,6 +63,10 @@ void Handset::Boot() {
 void Handset::Step(std::chrono::milliseconds frame) {
     device->time += frame;
     if (!booted) return;
+    if (bot) {
+        const Runtime::Scope scope(*runtime);
+        bot->Play();
+    }
     runtime->Step(std::chrono::duration<float>(frame).count());
     if (std::exchange(device->quitting, false)) Restart();
 }

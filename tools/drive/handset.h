@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bot/bot.h"
 #include "drive/virtual_ports.h"
 #include "engine/net/memory_network.h"
 #include "engine/scene/log.h"
@@ -62,6 +63,8 @@ public:
     void Shot(const std::filesystem::path& file);
 
     Heard heard;
+    // Plays this device's character for as long as it is there, also after a restart.
+    std::optional<Bot> bot;
 
 private:
     void MakeRuntime();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "bot/bot.h"
+#include "drive/drive.h"
+
+namespace frostrow {
+
+inline constexpr int kLevelsPerChapter = 10;
+
+struct Outcome {
+    enum class End { Won, Died, TimedOut };
+
+    End end;
+    // In game time.
+    double seconds;
+};
+
+// Steps until the selected device's hero celebrates or dies, or until nobody would have the patience.
+Outcome AwaitOutcome(Drive& drive);
+
+// One solo game of a campaign level on a new device, without a revive.
+Outcome PlayTrial(int level, Bot::Style style, std::uint64_t seed);
+
+}  // namespace frostrow
