@@ -1,6 +1,8 @@
 #include "support/networked_level.h"
 
+#include "core/rules/campaign.h"
 #include "core/rules/ice.h"
+#include "core/rules/layers.h"
 #include "core/ui/ui_manager.h"
 #include "engine/ports/assets.h"
 #include "engine/ui/button.h"
@@ -74,7 +76,7 @@ void NetworkedLevelTest::PlayTogether(std::string_view drawing, const std::vecto
 
 std::string NetworkedLevelTest::Draw(std::string_view drawing, const std::vector<FruitKind>& fruits,
                                      std::string_view settings) {
-    const std::string scene = LevelScene::Name(levelNumber);
+    const std::string scene = LevelSceneName(levelNumber);
     for (TestRuntime* device : {&lan.host, &lan.guest}) {
         On(*device, [&] {
             Use<Assets>().Override("levels/" + scene + ".toml", DrawnLevel(drawing, fruits, settings));
@@ -109,6 +111,15 @@ void NetworkedLevelTest::Tap(std::string_view name) {
     Input::Push(PointerEvent{PointerEvent::Phase::Down, pixel});
     Input::Push(PointerEvent{PointerEvent::Phase::Up, pixel});
     lan.RunFrames();
+}
+
+void NetworkedLevelTest::Strike() {
+    Object& hazard = Object::Create("Hazard", Me().Position());
+    hazard.tag = Tag::kEnemy;
+    hazard.Add<Collider>(Vec2{0.5f, 0.5f});
+    lan.RunFrames();
+    hazard.Destroy();
+    lan.RunFrames(2);
 }
 
 CharacterMovementWLan& NetworkedLevelTest::Me() { return FindPlayer(true); }

@@ -44,6 +44,9 @@ protected:
     // Waits until a finger could press the button of that name.
     void Tap(std::string_view name);
 
+    // Touches the current device's player with something deadly.
+    void Strike();
+
     static Player& Me();
     static Player& Partner();
     static WLanKorvel::LevelManagerOfLevel& Level() { return WLanKorvel::LevelManagerOfLevel::Instance(); }

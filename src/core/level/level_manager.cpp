@@ -1,3 +1,4 @@
+#include "core/rules/campaign.h"
 #include "core/level/level_manager.h"
 
 #include "core/audio/audio_manager.h"
@@ -84,7 +85,7 @@ void LevelManager::Victory() {
     Score::UploadStars();
 
     const int next = LevelScene::Number() + 1;
-    if (GameData::LevelUnlock() <= next) GameData::LevelUnlock.Set(std::min(next, LevelScene::kLastLevel));
+    if (GameData::LevelUnlock() <= next) GameData::LevelUnlock.Set(std::min(next, kLastLevel));
 
     LevelScene::LogCompleted();
     PostEvent(*this, EventID::Victory);

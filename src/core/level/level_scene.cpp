@@ -13,8 +13,6 @@ constexpr std::string_view kPrefix = "level_";
 
 }  // namespace
 
-std::string Name(int number) { return fmt::format("{}{}", kPrefix, number); }
-
 int Number() { return Scenes::Active().buildIndex - kTutorialBuildIndex; }
 
 std::string NumberText() {

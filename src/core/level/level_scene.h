@@ -5,11 +5,6 @@
 // What follows from the name and the build position of the loaded level.
 namespace frostrow::LevelScene {
 
-inline constexpr int kLastLevel = 80;
-
-// The name of that level's scene, which is also the key of its star record.
-std::string Name(int number);
-
 // 0 is the tutorial.
 int Number();
 // What follows "level_" in its name.

@@ -1,5 +1,6 @@
 #include "netplay/actors/character_movement_wlan.h"
 
+#include "core/rules/campaign.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
 #include "core/rules/ice.h"
@@ -186,7 +187,7 @@ void CharacterMovementWLan::ReturnRoom(bool checkVictoryLevel) {
     std::string name = Scenes::Active().name;
     const ModePlay mode = ModeOfScene(name);
     if (mode == ModePlay::LevelMap && checkVictoryLevel) {
-        name = LevelScene::Name(std::min(LevelScene::Number() + 1, LevelScene::kLastLevel));
+        name = LevelSceneName(std::min(LevelScene::Number() + 1, kLastLevel));
     }
     CmdChangeNameLevelAndMode(name, static_cast<int>(mode));
     CmdReturnRoom();

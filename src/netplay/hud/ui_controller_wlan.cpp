@@ -1,5 +1,6 @@
 #include "netplay/hud/ui_controller_wlan.h"
 
+#include "core/rules/campaign.h"
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/achievements.h"
@@ -62,7 +63,7 @@ void UIControllerWLan::SkipLevel() {
     OrvoAnalytic::i_buttonClick(ChannelID::PausePopup, ButtonID::SkipLevel, details);
     const RewardedOffer offer{OfferID::SkipLevel, details};
     offer.Announce();
-    if (GameData::LevelUnlock() >= LevelScene::kLastLevel) return ToastMgr::Instance().Show("Max Level");
+    if (GameData::LevelUnlock() >= kLastLevel) return ToastMgr::Instance().Show("Max Level");
 
     PlaySound("button");
     Time::SetScale(1);
@@ -70,7 +71,7 @@ void UIControllerWLan::SkipLevel() {
         GameData::LevelUnlock.Add(1);
         GameData::CurrentLevel.Add(1);
         FadeMgr::Instance().FadeBefore(
-            [] { NetworkManagerKorvel::Instance().NextLevel(LevelScene::Name(GameData::LevelUnlock())); });
+            [] { NetworkManagerKorvel::Instance().NextLevel(LevelSceneName(GameData::LevelUnlock())); });
     });
 }
 

@@ -99,7 +99,12 @@ Vec2 LevelManagerOfLevel::GetPosionStar() const {
 void LevelManagerOfLevel::CountStarsForWheel() {
     if (std::exchange(starsCounted, true)) return;
     UserLocalData::NumberStarToSpin.Add(StarsWon());
-    if (IsServer()) AfterLevel::flyingStarsCounted.Set(true);
+    AfterLevel::flyingStarsCounted.Set(true);
+}
+
+// A won level can also be left by the pause page, by quitting, or with the other device.
+void LevelManagerOfLevel::OnDestroy() {
+    if (ended) CountStarsForWheel();
 }
 
 void LevelManagerOfLevel::OnLastFruitEaten() {

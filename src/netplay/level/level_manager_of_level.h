@@ -43,6 +43,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void LateUpdate() override { scoreText->SetNumber(scorelevel); }
 
     // It only sets the score bonus: a campaign level never counts it down.

@@ -1,5 +1,6 @@
 #include "scenes/level/campaign_scene.h"
 
+#include "core/rules/campaign.h"
 #include "core/level/level_scene.h"
 #include "scenes/level/chest_page.h"
 #include "scenes/level/hud_parts.h"
@@ -33,8 +34,8 @@ void BuildCampaignScene() {
 }  // namespace
 
 void AddCampaignScenes() {
-    for (int level = 1; level <= LevelScene::kLastLevel; ++level)
-        Scenes::Add(LevelScene::Name(level), BuildCampaignScene);
+    for (int level = 1; level <= kLastLevel; ++level)
+        Scenes::Add(LevelSceneName(level), BuildCampaignScene);
 }
 
 }  // namespace frostrow

@@ -32,7 +32,9 @@ Label& AddWaveBar(Node parent, const LevelData& level) {
 Object& AddDragHandle(Object& control) {
     auto& drag = control.Add<UIDragButton>();
     Object& handle = AddBox(control, "DragHandle");
-    AddPicture(handle, "icon/move", TopLeft(24, -24, 72, 72));
+    // The movement controls are hollow in the middle, the action buttons are not.
+    const bool hollow = !control.Get<Button>();
+    AddPicture(handle, "icon/move", hollow ? At(0, 0, 84, 84) : TopLeft(24, -24, 72, 72));
     handle.Add<Button>().dragged.Connect(drag, [&drag] { drag.Drag(Input::PointerPixel()); });
     handle.SetActive(false);
     return handle;

@@ -24,14 +24,16 @@ void AddHomeButton(Node layout, Place place, UIControllerWLan& hud) {
         .Calls<&UIControllerWLan::GoHomeClick>(hud);
 }
 
-// Returns its check mark.
+// Returns what marks it as the chosen one.
 Object& AddScheme(Node panel, SettingControlUIWLan& editor, int scheme, float x) {
     const bool stick = scheme == SettingControlUIWLan::kJoystick;
     Image& card = AddPicture(panel, "ui/card", At(x, 150, 330, 210));
+    Image& chosen = AddPicture(card, Toned("ui/card", Tone::Green), Fill());
+    AddPicture(AddPicture(chosen, Toned("ui/round", Tone::Green), TopRight(-22, -22, 76, 76)), "icon/check", At(0, 3, 48, 48));
     AddPicture(card, stick ? "icon/joystick" : "icon/dpad", At(0, 28, 112, 112));
     AddText(card, Term{stick ? "pad_editor.joystick" : "pad_editor.buttons"}, At(0, -56, 290, 50), Ink(36));
     MakeButton(card).Calls<&SettingControlUIWLan::SellectControl>(editor, scheme);
-    return AddPicture(card, "icon/check", TopRight(-24, -24, 84, 84)).Owner();
+    return chosen.Owner();
 }
 
 Slider& AddSetting(Node panel, const Term& name, float y) {
