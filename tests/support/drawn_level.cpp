@@ -25,6 +25,10 @@ std::string DrawnLevel(std::string_view drawing, const std::vector<FruitKind>& f
                        std::string_view settings) {
     std::string maze(drawing);
     const auto holds = [&](char symbol) { return maze.find(symbol) != std::string::npos; };
+    if (!holds('\n')) {
+        const int width = LevelDrawing::Parse(maze, "drawing", 1).width;
+        maze = fmt::format("{0:#<{1}}\n{2}\n{0:#<{1}}", "#", width, maze);
+    }
     if (!holds('2')) std::ranges::replace(maze, '1', '&');
     if (!holds('o')) {
         const int width = LevelDrawing::Parse(maze, "drawing", 1).width;

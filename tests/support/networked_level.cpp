@@ -3,9 +3,7 @@
 #include "core/rules/campaign.h"
 #include "core/rules/ice.h"
 #include "core/rules/layers.h"
-#include "core/ui/ui_manager.h"
 #include "engine/ports/assets.h"
-#include "engine/ui/button.h"
 #include "engine/ui/input.h"
 #include "scenes/level/campaign_scene.h"
 #include "scenes/level/networked_maze.h"
@@ -26,11 +24,6 @@ void InstallCampaign() {
     AddNetworkedResources();
 }
 
-void PressKey(KeyCode key) {
-    Input::Push(KeyEvent{key, true});
-    Input::Push(KeyEvent{key, false});
-}
-
 KeyCode KeyOf(Direction direction) {
     constexpr std::array kKeys{KeyCode::Left, KeyCode::Right, KeyCode::Up, KeyCode::Down};
     return kKeys[static_cast<std::size_t>(direction)];
@@ -41,14 +34,6 @@ CharacterMovementWLan& FindPlayer(bool local) {
         if (player->IsLocalPlayer() == local) return *player;
     }
     throw std::runtime_error("there is no such player");
-}
-
-Button* FindPressable(std::string_view name) {
-    for (Button* button : FindAll<Button>()) {
-        const bool named = std::ranges::count(button->Names(), name) > 0;
-        if (named && button->IsInteractable() && button->IsReachable()) return button;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -85,14 +70,17 @@ std::string NetworkedLevelTest::Draw(std::string_view drawing, const std::vector
     return scene;
 }
 
+void NetworkedLevelTest::WaitForScene(std::string_view scene) {
+    RunUntil([scene] { return Scenes::Active().name == scene; });
+}
+
 void NetworkedLevelTest::WaitForPage(std::string_view page) {
     RunUntil([page] { return UIManager::Instance().GetCurrentPage() == page; });
 }
 
 void NetworkedLevelTest::Walk(Direction direction, int cells) {
     for (int cell = 0; cell < cells; ++cell) {
-        PressKey(KeyOf(direction));
-        lan.RunFrames();
+        Press(KeyOf(direction));
         RunUntil([] { return Me().action != PlayerAction::move; });
         lan.RunFrames();
     }
@@ -100,14 +88,20 @@ void NetworkedLevelTest::Walk(Direction direction, int cells) {
 
 void NetworkedLevelTest::UseIce(Direction direction) {
     Me().direction = direction;
-    PressKey(KeyCode::Space);
+    Press(KeyCode::Space);
     Run(1);
     RunUntil([] { return !PlayerRules::IsWorkingIce(Me().action); });
 }
 
+void NetworkedLevelTest::Press(KeyCode key) {
+    Input::Push(KeyEvent{key, true});
+    Input::Push(KeyEvent{key, false});
+    lan.RunFrames();
+}
+
 void NetworkedLevelTest::Tap(std::string_view name) {
-    RunUntil([name] { return FindPressable(name) != nullptr; });
-    const Vec2 pixel = Screen::PixelOf(FindPressable(name)->Owner());
+    RunUntil([name] { return Pressable(name) != nullptr; });
+    const Vec2 pixel = Screen::PixelOf(Pressable(name)->Owner());
     Input::Push(PointerEvent{PointerEvent::Phase::Down, pixel});
     Input::Push(PointerEvent{PointerEvent::Phase::Up, pixel});
     lan.RunFrames();
@@ -120,6 +114,14 @@ void NetworkedLevelTest::Strike() {
     lan.RunFrames();
     hazard.Destroy();
     lan.RunFrames(2);
+}
+
+Button* NetworkedLevelTest::Pressable(std::string_view name) {
+    for (Button* button : FindAll<Button>()) {
+        const bool named = std::ranges::count(button->Names(), name) > 0;
+        if (named && button->IsInteractable() && button->IsReachable()) return button;
+    }
+    return nullptr;
 }
 
 CharacterMovementWLan& NetworkedLevelTest::Me() { return FindPlayer(true); }

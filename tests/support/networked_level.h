@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "core/rules/level_data.h"
+#include "core/ui/ui_manager.h"
+#include "engine/ports/input_event.h"
+#include "engine/ui/button.h"
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/level/level_manager_of_level.h"
 #include "support/equipped_runtime.h"
@@ -35,18 +38,22 @@ protected:
     void Run(float seconds) { lan.Run(seconds); }
     // Throws if the condition does not come true within 30 s.
     void RunUntil(const std::function<bool()>& condition) { lan.RunUntil(Runtime::Current(), condition); }
+    void WaitForScene(std::string_view scene);
     void WaitForPage(std::string_view page);
 
     // These act on the current device, and return when they are done.
     void Walk(Direction direction, int cells = 1);
     // Builds or breaks the row ahead. A broken one still blocks for a second.
     void UseIce(Direction direction);
-    // Waits until a finger could press the button of that name.
+    void Press(KeyCode key);
+    // Waits until the button of that name is pressable.
     void Tap(std::string_view name);
 
     // Touches the current device's player with something deadly.
     void Strike();
 
+    // The button of that name if a finger could press it now, else null.
+    static Button* Pressable(std::string_view name);
     static Player& Me();
     static Player& Partner();
     static WLanKorvel::LevelManagerOfLevel& Level() { return WLanKorvel::LevelManagerOfLevel::Instance(); }

@@ -111,10 +111,7 @@ void CharacterMovementWLan::CAIce() {
     CmdIce(direction, cell.x, cell.y);
 }
 
-// The cell itself may lie beyond the maze's edge.
-bool CharacterMovementWLan::IsIceRequest(DirectionIce way, float x, float y) {
-    return IsMazeCell(x - Step(way).x, y - Step(way).y);
-}
+bool CharacterMovementWLan::IsIceRequest(DirectionIce /*way*/, float x, float y) { return IsMazeCell(x, y); }
 
 void CharacterMovementWLan::OnIce(DirectionIce way, float x, float y) {
     const std::optional<PlayerAction> work = PlayerRules::IceActionAt({x, y});
