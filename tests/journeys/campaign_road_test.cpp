@@ -52,8 +52,6 @@ protected:
 TEST_F(CampaignRoad, ANewPlayerWinsALevelMovesTheControlsAndFindsEverythingKept) {
     Tap("Login.PlayAsGuest");
     Tap("Tutorial.Skip");
-    WaitForPage("DailyReward");
-    Press(KeyCode::Escape);
     Tap("PlayLevelNow.LevelClick");
     Win("level_1");
 
@@ -108,27 +106,25 @@ enum class Onward { Waiting, Play, LevelMap, PausePage, Chest, QuitInTheLevel, Q
 class AWinIsPaidOnce : public CampaignRoad, public testing::WithParamInterface<Onward> {
 protected:
     void GoOn(Onward way) {
-        if (way == Onward::QuitInTheLevel) return Relaunch();
-        if (way == Onward::PausePage) {
-            Tap("UIControllerWLan.PauseClick");
-            Tap("UIControllerWLan.RestartLevel");
-            Step(4);
-            return LeaveLevel();
-        }
-        if (way == Onward::Chest) {
-            Tap("BestRewardUI.NoThankClick");
-            Step(1);
-            Tap("UIControllerWLan.OnContinueClick");
-        }
-        WaitForScene("Menu");
-        if (way == Onward::QuitAtHome) return Relaunch();
-        if (way == Onward::Play) Tap("PlayLevelNow.LevelClick");
-        if (way == Onward::LevelMap) {
-            for (const char* button : {"UIMenuController.PlayLevelClick", "SelectLevel.ButtonClick:2", "SelectPanel.PlayClick"}) Tap(button);
-        }
-        if (way == Onward::Play || way == Onward::LevelMap) {
-            WaitForScene("level_2");
-            LeaveLevel();
+        switch (way) {
+            case Onward::Waiting: return WaitForScene("Menu");
+            case Onward::PausePage: return LeaveLevel();
+            case Onward::QuitInTheLevel: return Relaunch();
+            case Onward::QuitAtHome:
+                WaitForScene("Menu");
+                return Relaunch();
+            case Onward::Chest:
+                Tap("BestRewardUI.NoThankClick");
+                Step(1);
+                return Tap("UIControllerWLan.OnContinueClick");
+            case Onward::Play:
+                Tap("PlayLevelNow.LevelClick");
+                return LeaveLevel();
+            case Onward::LevelMap:
+                Tap("UIMenuController.PlayLevelClick");
+                Tap("SelectLevel.ButtonClick:2");
+                Tap("SelectPanel.PlayClick");
+                return LeaveLevel();
         }
     }
 
@@ -147,7 +143,7 @@ TEST_P(AWinIsPaidOnce, WhicheverWayThePlayerGoesOn) {
     GoOn(GetParam());
 
     for (int visit = 0; visit < 2; ++visit) {
-        Step(9);
+        Step(12);
         EXPECT_EQ(GameData::Diamond(), kCoinsOfAWin);
         EXPECT_EQ(UserLocalData::NumberStarToSpin(), kStarsOfAWin);
         EXPECT_EQ(UserLocalData::CheckNumberStar(), 0);

@@ -102,7 +102,8 @@ void UIControllerWLan::OfferItem(const FreeItem& item, Button& btn) {
 void UIControllerWLan::ReviveCoin() {
     Press(ChannelID::RevivePopup, ButtonID::ReviveCoin);
     const int price = SDK::ApiInfor().coinRevive;
-    if (GameData::Diamond() < price) return;
+    // The other player may have won while the page was open.
+    if (GameData::Diamond() < price || LevelManagerBase::Current().isVictory) return;
 
     OrvoAnalytic::e_inGameCashflow(ChannelID::RevivePopup, GameCurrency::Coin, price, GameEarnType::Spend,
                                    details);

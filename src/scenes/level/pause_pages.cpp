@@ -67,7 +67,7 @@ void AddPausePage(Pages& pages, UIControllerWLan& hud, LevelManagerBase& level) 
     // Only the host is offered the room; its button lies over the guest's reminder.
     AddText(together, Term{"pause.game_goes_on"}, At(0, below.position.y, 380, 90), Prose(30));
     pause.btnReturnRoom = AddButton(together, Term{"level.room"}, below, Tone::Gold, "icon/friends")
-                              .Calls<&LevelManagerBase::GoRoom>(level);
+                              .OnClick(ShortTypeName(typeid(level)) + ".GoRoom", level, [&level] { level.GoRoom(); });
     pause.panel2Player = together;
 }
 

@@ -13,7 +13,7 @@ using namespace WLanKorvel;
 namespace {
 
 void AddHero(Node panel, std::string_view animation, float x, float y, float scale) {
-    AddPicture(panel, "ui/glow", At(x, y + 10 * scale, 200 * scale, 200 * scale));
+    AddPicture(panel, "ui/glow", At(x, y + 10 * scale, 240 * scale, 240 * scale)).color = Colour("ice");
     AddRig(panel, "hero", animation, At(x, y), scale).SetSkin(PlayerRules::WornSkin());
 }
 
@@ -76,7 +76,7 @@ void AddVictoryPage(Pages& pages, UIControllerWLan& hud) {
     auto& victory = page.Add<VictoryPanelLevel>();
     Object& panel = AddPanel(holder, Term{"VICTORY"}, {980, 880}, Tone::Gold);
 
-    Spin(AddPicture(panel, "ui/rays", At(0, 170, 520, 520)), 24);
+    Spin(AddPicture(panel, "ui/rays", At(0, 150, 460, 460)), 24);
     victory.nameLevel = AddText(panel, "", At(0, 310, 600, 60), Ink(48));
     victory.showStars = AddStarDisplay(panel, At(0, 160, 0, 190));
     victory.showStars->activeAnimation = true;

@@ -57,7 +57,7 @@ TEST_F(PeerArguments, TheGuestRefusesCallsThatNoHonestHostSends) {
     EXPECT_FALSE(level("RpcSetCoin", -60));
     EXPECT_FALSE(level("RpcCreateIce", -40.5f, 0.5f, 1));
     EXPECT_FALSE(Runs(*Find<UIFruitLevel>(), "UIFruitLevel", "RpcSetFruit", 1));
-    EXPECT_FALSE(Runs(cherry, "WLanKorvel.FruitBaseWLan", "RpcSetAnimation", "bay"s, true, 1.0f));
+    EXPECT_FALSE(Runs(cherry, "WLanKorvel.FruitBaseWLan", "RpcSetAnimation", "moonwalk"s, true, 1.0f));
     EXPECT_FALSE(Runs(cherry, "WLanKorvel.CherryWLan", "RpcChangeTransform", 2.5f, 77.5f));
 }
 
