@@ -46,7 +46,9 @@ protected:
         drive.Send(KeyEvent{KeyCode::Right, false});
     }
 
-    static const Object& IceButton() { return *WLanKorvel::ControllUISettingWLan::Instance().buttonController[2]; }
+    static const Object& IceButton() {
+        return *WLanKorvel::ControllUISettingWLan::Instance().buttonController[2];
+    }
 };
 
 TEST_F(CampaignRoad, ANewPlayerWinsALevelMovesTheControlsAndFindsEverythingKept) {
@@ -78,7 +80,8 @@ TEST_F(CampaignRoad, ANewPlayerWinsALevelMovesTheControlsAndFindsEverythingKept)
     Tap("UIControllerWLan.PauseClick");
     Tap("UIControllerWLan.RestartLevel");
     Step(1.5);
-    for (const ScreenState::Actor& actor : State().actors) EXPECT_TRUE(!actor.mine || actor.position.x == 1.5f);
+    for (const ScreenState::Actor& actor : State().actors)
+        EXPECT_TRUE(!actor.mine || actor.position.x == 1.5f);
     Tap("UIControllerWLan.PauseClick");
     Tap("UIControllerWLan.GoHomeClick");
     WaitForScene("Menu");
@@ -110,16 +113,12 @@ protected:
             case Onward::Waiting: return WaitForScene("Menu");
             case Onward::PausePage: return LeaveLevel();
             case Onward::QuitInTheLevel: return Relaunch();
-            case Onward::QuitAtHome:
-                WaitForScene("Menu");
-                return Relaunch();
+            case Onward::QuitAtHome: WaitForScene("Menu"); return Relaunch();
             case Onward::Chest:
                 Tap("BestRewardUI.NoThankClick");
                 Step(1);
                 return Tap("UIControllerWLan.OnContinueClick");
-            case Onward::Play:
-                Tap("PlayLevelNow.LevelClick");
-                return LeaveLevel();
+            case Onward::Play: Tap("PlayLevelNow.LevelClick"); return LeaveLevel();
             case Onward::LevelMap:
                 Tap("UIMenuController.PlayLevelClick");
                 Tap("SelectLevel.ButtonClick:2");

@@ -1,4 +1,3 @@
-#include "core/rules/campaign.h"
 #include "core/level/level_manager.h"
 
 #include "core/audio/audio_manager.h"
@@ -8,6 +7,7 @@
 #include "core/level/controll_ui_setting.h"
 #include "core/level/level_scene.h"
 #include "core/level/pickups.h"
+#include "core/rules/campaign.h"
 #include "core/rules/score.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/toast_mgr.h"

@@ -1,7 +1,7 @@
 #include "scenes/level/campaign_scene.h"
 
-#include "core/rules/campaign.h"
 #include "core/level/level_scene.h"
+#include "core/rules/campaign.h"
 #include "scenes/level/chest_page.h"
 #include "scenes/level/hud_parts.h"
 #include "scenes/level/networked_maze.h"
@@ -34,8 +34,7 @@ void BuildCampaignScene() {
 }  // namespace
 
 void AddCampaignScenes() {
-    for (int level = 1; level <= kLastLevel; ++level)
-        Scenes::Add(LevelSceneName(level), BuildCampaignScene);
+    for (int level = 1; level <= kLastLevel; ++level) Scenes::Add(LevelSceneName(level), BuildCampaignScene);
 }
 
 }  // namespace frostrow

@@ -1,6 +1,7 @@
 #include "scenes/level/pause_pages.h"
 
 #include "netplay/hud/pause_panels.h"
+#include "scenes/kit/prizes.h"
 
 namespace frostrow {
 
@@ -29,7 +30,8 @@ Object& AddScheme(Node panel, SettingControlUIWLan& editor, int scheme, float x)
     const bool stick = scheme == SettingControlUIWLan::kJoystick;
     Image& card = AddPicture(panel, "ui/card", At(x, 150, 330, 210));
     Image& chosen = AddPicture(card, Toned("ui/card", Tone::Green), Fill());
-    AddPicture(AddPicture(chosen, Toned("ui/round", Tone::Green), TopRight(-22, -22, 76, 76)), "icon/check", At(0, 3, 48, 48));
+    AddPicture(AddPicture(chosen, Toned("ui/round", Tone::Green), TopRight(-22, -22, 76, 76)), "icon/check",
+               At(0, 3, 48, 48));
     AddPicture(card, stick ? "icon/joystick" : "icon/dpad", At(0, 28, 112, 112));
     AddText(card, Term{stick ? "pad_editor.joystick" : "pad_editor.buttons"}, At(0, -56, 290, 50), Ink(36));
     MakeButton(card).Calls<&SettingControlUIWLan::SellectControl>(editor, scheme);
@@ -54,8 +56,8 @@ void AddPausePage(Pages& pages, UIControllerWLan& hud, LevelManagerBase& level) 
     AddButton(alone, Term{"level.restart"}, PauseSlot(0, 0), Tone::Blue, "icon/restart")
         .Calls<&UIControllerWLan::RestartLevel>(hud);
     AddControlsButton(alone, PauseSlot(1, 0), hud, pages.manager);
-    pause.skip1 = AddButton(alone, Term{"level.skip"}, PauseSlot(0, 1), Tone::Purple, "icon/video")
-                      .Calls<&UIControllerWLan::SkipLevel>(hud);
+    pause.skip1 =
+        AddVideoButton(alone, Term{"level.skip"}, PauseSlot(0, 1)).Calls<&UIControllerWLan::SkipLevel>(hud);
     AddHomeButton(alone, PauseSlot(1, 1), hud);
     pause.panel1Player = alone;
 
@@ -66,8 +68,9 @@ void AddPausePage(Pages& pages, UIControllerWLan& hud, LevelManagerBase& level) 
     below.position.x = 0;
     // Only the host is offered the room; its button lies over the guest's reminder.
     AddText(together, Term{"pause.game_goes_on"}, At(0, below.position.y, 380, 90), Prose(30));
-    pause.btnReturnRoom = AddButton(together, Term{"level.room"}, below, Tone::Gold, "icon/friends")
-                              .OnClick(ShortTypeName(typeid(level)) + ".GoRoom", level, [&level] { level.GoRoom(); });
+    pause.btnReturnRoom =
+        AddButton(together, Term{"level.room"}, below, Tone::Gold, "icon/friends")
+            .OnClick(ShortTypeName(typeid(level)) + ".GoRoom", level, [&level] { level.GoRoom(); });
     pause.panel2Player = together;
 }
 

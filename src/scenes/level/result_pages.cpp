@@ -2,6 +2,7 @@
 
 #include "core/rules/player_rules.h"
 #include "netplay/hud/result_panels.h"
+#include "scenes/kit/prizes.h"
 #include "scenes/level/star_display.h"
 #include "scenes/rating_form.h"
 
@@ -28,17 +29,15 @@ void AddRevivePage(Pages& pages, UIControllerWLan& hud) {
     revive.btnRevive = AddButton(panel, "0", At(-220, -216, 410, 124), Tone::Gold, "icon/coin")
                            .Calls<&UIControllerWLan::ReviveCoin>(hud);
     revive.coibReveive = LabelOf(*revive.btnRevive);
-    revive.btnReviveAds =
-        AddButton(panel, Term{"revive.free"}, At(220, -216, 410, 124), Tone::Purple, "icon/video")
-            .Calls<&UIControllerWLan::ReveiveAds>(hud)
-            .Owner();
+    revive.btnReviveAds = AddVideoButton(panel, Term{"revive.free"}, At(220, -216, 410, 124))
+                              .Calls<&UIControllerWLan::ReveiveAds>(hud)
+                              .Owner();
     revive.balance = AddCounter(panel, "icon/coin", At(230, -230, 330, 72));
     revive.coin = revive.balance->Owner().Parent();
     AddText(*revive.coin, Term{"revive.balance"}, At(0, 62, 330, 44), Prose(30));
-    revive.btnSkipLevel =
-        AddButton(panel, Term{"level.skip"}, Bottom(0, -76, 460, 112), Tone::Purple, "icon/video")
-            .Calls<&UIControllerWLan::SkipLevel>(hud)
-            .Owner();
+    revive.btnSkipLevel = AddVideoButton(panel, Term{"level.skip"}, Bottom(0, -76, 460, 112))
+                              .Calls<&UIControllerWLan::SkipLevel>(hud)
+                              .Owner();
 }
 
 // A button that hands itself to its handler, which switches it off once it has paid.
@@ -46,7 +45,7 @@ void AddFreeItem(Node panel, float x, const std::string& icon, const std::string
                  void (UIControllerWLan::*handler)(Button&)) {
     Image& card = AddPicture(panel, "ui/card", At(x, 60, 280, 320));
     AddPicture(card, icon, At(0, 62, 150, 150));
-    Button& button = AddButton(card, "+1", At(0, -84, 220, 96), Tone::Purple, "icon/video");
+    Button& button = AddVideoButton(card, "+1", At(0, -84, 220, 96));
     button.OnClick(name, hud, [&hud, &button, handler] { (hud.*handler)(button); });
 }
 
@@ -83,13 +82,11 @@ void AddVictoryPage(Pages& pages, UIControllerWLan& hud) {
     victory.score = AddCounter(panel, "icon/trophy", At(-205, -6, 340, 80));
     victory.numberCoin = AddCounter(panel, "icon/coin", At(215, -6, 340, 80));
 
-    victory.fullStart =
-        AddButton(panel, Term{"victory.double_stars"}, At(-210, -140, 400, 116), Tone::Purple, "icon/video")
-            .Calls<&VictoryPanelLevel::GetFullStar>(victory);
-    victory.getDiamondAds =
-        AddButton(panel, Term{"victory.double_coins"}, At(210, -140, 400, 116), Tone::Purple, "icon/video")
-            .Calls<&VictoryPanelLevel::DoubleCoin>(victory)
-            .Calls<&VictoryPanelLevel::GetDiamonAds>(victory);
+    victory.fullStart = AddVideoButton(panel, Term{"victory.double_stars"}, At(-210, -140, 400, 116))
+                            .Calls<&VictoryPanelLevel::GetFullStar>(victory);
+    victory.getDiamondAds = AddVideoButton(panel, Term{"victory.double_coins"}, At(210, -140, 400, 116))
+                                .Calls<&VictoryPanelLevel::DoubleCoin>(victory)
+                                .Calls<&VictoryPanelLevel::GetDiamonAds>(victory);
     victory.continueBtn =
         AddButton(panel, Term{"level.continue"}, At(0, -296, 520, 132), Tone::Green, "icon/next")
             .Calls<&UIControllerWLan::OnContinueClick>(hud);

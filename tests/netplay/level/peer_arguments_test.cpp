@@ -10,7 +10,8 @@ using PeerArguments = NetworkedLevelTest;
 
 // Hands an operation to its receiver as if the other device had sent it, and tells whether it ran.
 template <class... Args>
-bool Runs(const NetworkBehaviour& target, std::string_view className, std::string_view name, const Args&... args) {
+bool Runs(const NetworkBehaviour& target, std::string_view className, std::string_view name,
+          const Args&... args) {
     const auto operations = target.Operations();
     const auto found = std::ranges::find(operations, OperationId(className, name), &RemoteOperation::id);
     if (found == operations.end()) throw std::runtime_error(fmt::format("{} has no {}", className, name));
@@ -25,7 +26,9 @@ bool Runs(const NetworkBehaviour& target, std::string_view className, std::strin
 TEST_F(PeerArguments, TheHostRefusesCommandsThatNoHonestGuestSends) {
     PlayTogether("#1..2#");
     const auto base = [](auto... args) { return Runs(Partner(), "WLanKorvel.PlayerBaseWlan", args...); };
-    const auto own = [](auto... args) { return Runs(Partner(), "WLanKorvel.CharacterMovementWLan", args...); };
+    const auto own = [](auto... args) {
+        return Runs(Partner(), "WLanKorvel.CharacterMovementWLan", args...);
+    };
 
     EXPECT_TRUE(base("CmdSetAnimation", "win"s, true, 1.0f));
     EXPECT_FALSE(base("CmdSetAnimation", "moonwalk"s, true, 1.0f));
@@ -39,7 +42,8 @@ TEST_F(PeerArguments, TheHostRefusesCommandsThatNoHonestGuestSends) {
     EXPECT_FALSE(own("CmdTriggerStar", 3));
 
     EXPECT_TRUE(own("CmdChangeNameLevelAndMode", "level_2"s, 2));
-    for (const auto& [name, mode] : {std::pair{"level_2"s, 1}, {"level_81", 2}, {"Boot", 0}, {"Scenes/level_2", 2}}) {
+    for (const auto& [name, mode] :
+         {std::pair{"level_2"s, 1}, {"level_81", 2}, {"Boot", 0}, {"Scenes/level_2", 2}}) {
         EXPECT_FALSE(own("CmdChangeNameLevelAndMode", name, mode)) << name;
     }
 }
