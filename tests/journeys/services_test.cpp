@@ -146,6 +146,21 @@ TEST_F(ServicesJourney, TheAdCardHoldsTheGameAndPaysOnlyAfterItsCountdown) {
     EXPECT_THAT(answers, ElementsAre(false, true));
 }
 
+TEST_F(ServicesJourney, EachScriptedAdEndsAsItsNameSays) {
+    using enum StandInScript::Ads;
+    ReachHome();
+    std::vector<bool> answers;
+    for (const StandInScript::Ads ads :
+         {CloseAfterReward, CloseEarly, FailToShow, NeverLoad, CloseAfterReward}) {
+        Script().ads = ads;
+        Step(6);
+        SDK::Instance().ShowReward([&answers](bool earned) { answers.push_back(earned); });
+        Step(3.2);
+        EXPECT_EQ(State().timeScale, 1);
+    }
+    EXPECT_THAT(answers, ElementsAre(true, false, false, false, true));
+}
+
 TEST_F(ServicesJourney, OtherGamesArePromotedFromAServer) {
     const auto ok = [](const std::string& body) { return "HTTP/1.0 200 OK\r\n\r\n" + body; };
     const CannedServer pictures({ok(DrawSnowflake("card", 256)), ok(DrawSnowflake("icon", 64))});

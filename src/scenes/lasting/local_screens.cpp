@@ -69,7 +69,7 @@ void FurnishAdStrip(Object& canvas, BannerAnchor anchor, const Tip& tip) {
     const Vec2 side = kSides.at(static_cast<std::size_t>(anchor));
 
     MakeLastingCanvas(canvas, "Banner", Order::kToast);
-    Image& strip = AddPicture(canvas, "ui/pill", {-side * kSize / 2, kSize, side / 2});
+    Image& strip = AddPicture(canvas, "ui/toast", {-side * kSize / 2, kSize, side / 2});
     AddPicture(strip, tip.picture, Left(44, 0, 52, 52));
     TextStyle style = Outlined(22, Align::Left);
     style.wrap = true;

@@ -13,7 +13,7 @@ using namespace Kit;
 namespace {
 
 constexpr float kToastSeconds = 2.2f;
-constexpr float kCaptionSeconds = 2.4f;
+constexpr float kCaptionSeconds = 1.5f;
 
 // Springs up, stays, and fades away.
 void ShowBriefly(Object& object, float seconds) {
@@ -63,15 +63,15 @@ void FurnishWipe(Object& canvas) {
     wipe.pressShield->SetActive(false);
 }
 
-// They lie over the wipe, on which a level's caption first appears.
+// They lie over the wipe, so that a message given on the way out of a scene is still read.
 void FurnishToasts(Object& canvas) {
     MakeLastingCanvas(canvas, "Toasts", Order::kWipe + 1);
     ToastMgr& toasts = canvas.Add<ToastMgr>();
-    toasts.panel = AddPicture(canvas, "ui/pill", Bottom(0, 230, 1040, 96)).Owner();
+    toasts.panel = AddPicture(canvas, "ui/toast", Bottom(0, 230, 1040, 96)).Owner();
     toasts.toastText = AddText(*toasts.panel, "", Inset(48, 8, 48, 8), Outlined(42));
     ShowBriefly(*toasts.panel, kToastSeconds);
 
-    toasts.textLevel = AddText(canvas, "", At(0, -270, 1400, 160), Outlined(120));
+    toasts.textLevel = AddText(canvas, "", At(0, 160, 1400, 160), Outlined(120));
     ShowBriefly(toasts.textLevel->Owner(), kCaptionSeconds);
 }
 
