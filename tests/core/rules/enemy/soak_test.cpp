@@ -1,4 +1,4 @@
-#include "core/level/level_scene.h"
+#include "core/rules/campaign.h"
 #include "core/rules/ice.h"
 #include "core/rules/ice_rows.h"
 #include "core/rules/level_file.h"
@@ -140,11 +140,11 @@ TEST_P(SlowEnemySoak, AllKindsKeepToTheMazeAndKeepMovingForTenMinutesOfRandomIce
 
 class SlowShippedLevel : public NetworkedLevelTest, public testing::WithParamInterface<int> {};
 
-INSTANTIATE_TEST_SUITE_P(, SlowShippedLevel, testing::Range(1, LevelScene::kLastLevel + 1),
+INSTANTIATE_TEST_SUITE_P(, SlowShippedLevel, testing::Range(1, kLastLevel + 1),
                          testing::PrintToStringParamName());
 
 TEST_P(SlowShippedLevel, ItsEnemiesKeepToTheMazeForAMinute) {
-    lan.PlayAlone(LevelScene::Name(GetParam()));
+    lan.PlayAlone(LevelSceneName(GetParam()));
     lan.RunFrames(2);
     Soak(lan.host, testing::UnitTest::GetInstance()->random_seed()).Run(60);
 }
