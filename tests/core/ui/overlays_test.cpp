@@ -32,15 +32,17 @@ protected:
 
 TEST_F(Overlays, EachWipeKeepsItsTimeAndTakesAllPresses) {
     const struct {
-        void (FadeMgr::*start)(FadeMgr::Callback);
+        void (*start)(FadeMgr&, FadeMgr::Callback);
         int framesToCallback;
         int framesFromThenToOpen;
     } cases[] = {
-        {&FadeMgr::Fade, 100, 100}, {&FadeMgr::FadeLater, 200, 0}, {&FadeMgr::FadeLaterWLan, 350, 0}};
+        {[](FadeMgr& wipe, FadeMgr::Callback done) { wipe.Fade(std::move(done)); }, 100, 100},
+        {[](FadeMgr& wipe, FadeMgr::Callback done) { wipe.FadeLater(std::move(done)); }, 200, 0},
+        {[](FadeMgr& wipe, FadeMgr::Callback done) { wipe.FadeLaterWLan(std::move(done)); }, 350, 0}};
 
     for (const auto& [start, framesToCallback, framesFromThenToOpen] : cases) {
         bool called = false;
-        (wipe.*start)([&called] { called = true; });
+        start(wipe, [&called] { called = true; });
         EXPECT_TRUE(PressesAreTaken());
         EXPECT_EQ(FramesUntil([&called] { return called; }), framesToCallback);
         EXPECT_EQ(FramesUntil([] { return !PressesAreTaken(); }), framesFromThenToOpen);
