@@ -85,8 +85,8 @@ void ScriptedBackend::LogIn(const std::string& accessToken, Reply<std::string> r
     Answer("LogIn", reply.failed, [=, this] { reply.done(player = Without(accessToken, "secret-")); });
 }
 
-void ScriptedBackend::UpdateDisplayName(const std::string& /*name*/, Reply<> reply) {
-    Answer("UpdateDisplayName", reply.failed, reply.done);
+void ScriptedBackend::UpdateUserTitleDisplayName(const std::string& /*name*/, Reply<> reply) {
+    Answer("UpdateUserTitleDisplayName", reply.failed, reply.done);
 }
 
 void ScriptedBackend::UpdateUserData(const std::string& playerId, const UserData& data, Reply<> reply) {
@@ -103,9 +103,9 @@ void ScriptedBackend::GetUserData(const std::string& playerId, Reply<UserData> r
     Answer("GetUserData", reply.failed, [=, this] { reply.done(records[playerId]); });
 }
 
-void ScriptedBackend::UpdateStatistic(const std::string& /*statistic*/, int value, Reply<> reply) {
-    Answer("UpdateStatistic", reply.failed, [=, this] {
-        scores[player] = value;
+void ScriptedBackend::UpdatePlayerStatistics(const std::vector<StatisticUpdate>& updates, Reply<> reply) {
+    Answer("UpdatePlayerStatistics", reply.failed, [=, this] {
+        for (const StatisticUpdate& update : updates) scores[player] = update.value;
         reply.done();
     });
 }

@@ -124,10 +124,10 @@ struct ScriptedBackend final : Scripted<Backend> {
 
     void SetTitleId(std::string /*titleId*/) override {}
     void LogIn(const std::string& accessToken, Reply<std::string> reply) override;
-    void UpdateDisplayName(const std::string& name, Reply<> reply) override;
+    void UpdateUserTitleDisplayName(const std::string& name, Reply<> reply) override;
     void UpdateUserData(const std::string& playerId, const UserData& data, Reply<> reply) override;
     void GetUserData(const std::string& playerId, Reply<UserData> reply) override;
-    void UpdateStatistic(const std::string& statistic, int value, Reply<> reply) override;
+    void UpdatePlayerStatistics(const std::vector<StatisticUpdate>& updates, Reply<> reply) override;
     void GetLeaderboard(const Page& page, Reply<Ranking> reply) override;
     void GetFriendLeaderboard(const Page& page, Reply<Ranking> reply) override {
         GetLeaderboard(page, reply);

@@ -36,6 +36,11 @@ public:
         std::function<void(const BackendError&)> failed;
     };
 
+    struct StatisticUpdate {
+        std::string name;
+        int value = 0;
+    };
+
     struct Page {
         std::string statistic;
         int maxResults = 0;
@@ -45,13 +50,13 @@ public:
     virtual void SetTitleId(std::string titleId) = 0;
     // Takes the social network's access token, makes the account on first use, and gives the player id.
     virtual void LogIn(const std::string& accessToken, Reply<std::string> reply) = 0;
-    virtual void UpdateDisplayName(const std::string& name, Reply<> reply) = 0;
+    virtual void UpdateUserTitleDisplayName(const std::string& name, Reply<> reply) = 0;
 
     // These two are refused for any other player. An update leaves the keys that it does not name alone.
     virtual void UpdateUserData(const std::string& playerId, const UserData& data, Reply<> reply) = 0;
     virtual void GetUserData(const std::string& playerId, Reply<UserData> reply) = 0;
 
-    virtual void UpdateStatistic(const std::string& statistic, int value, Reply<> reply) = 0;
+    virtual void UpdatePlayerStatistics(const std::vector<StatisticUpdate>& updates, Reply<> reply) = 0;
     virtual void GetLeaderboard(const Page& page, Reply<Ranking> reply) = 0;
     // The player and the player's friends on the social network.
     virtual void GetFriendLeaderboard(const Page& page, Reply<Ranking> reply) = 0;

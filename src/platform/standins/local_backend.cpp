@@ -25,7 +25,7 @@ void LocalBackend::LogIn(const std::string& accessToken, Reply<std::string> repl
     });
 }
 
-void LocalBackend::UpdateDisplayName(const std::string& name, Reply<> reply) {
+void LocalBackend::UpdateUserTitleDisplayName(const std::string& name, Reply<> reply) {
     Answer(reply, [&] { accounts.SetDisplayName(Player(), name); });
 }
 
@@ -37,8 +37,10 @@ void LocalBackend::GetUserData(const std::string& playerId, Reply<UserData> repl
     Answer(reply, [&] { return accounts.Read(Player(playerId)); });
 }
 
-void LocalBackend::UpdateStatistic(const std::string& statistic, int value, Reply<> reply) {
-    Answer(reply, [&] { accounts.SetStatistic(Player(), statistic, value); });
+void LocalBackend::UpdatePlayerStatistics(const std::vector<StatisticUpdate>& updates, Reply<> reply) {
+    Answer(reply, [&] {
+        for (const auto& [name, value] : updates) accounts.SetStatistic(Player(), name, value);
+    });
 }
 
 void LocalBackend::GetLeaderboard(const Page& page, Reply<Ranking> reply) {

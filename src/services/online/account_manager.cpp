@@ -115,7 +115,13 @@ void Manager::PlayFabLoginSuccessCallback(const std::string& newPlayerId) {
     Static<AccountLink>().loggedOn = true;
     playerId = newPlayerId;
     GetFacebookUserPicture("me", PictureSize, [this](const std::string& picture) { userPicture = picture; });
-    Use<Backend>().UpdateDisplayName(userId, {[] {}, PlayFabErrorCallback});
+    UpdatePlayFabDisplayUserName();
+}
+
+// Leaderboards name their players by it, and ask the social service for the rest.
+void Manager::UpdatePlayFabDisplayUserName() {
+    if (!RequireBackend("UpdatePlayFabDisplayUserName")) return;
+    Use<Backend>().UpdateUserTitleDisplayName(userId, {[] {}, PlayFabErrorCallback});
 }
 
 void Manager::UpdateStat(const std::string& statistic, int value, std::function<void()> success) {
@@ -125,7 +131,7 @@ void Manager::UpdateStat(const std::string& statistic, int value, std::function<
         Log::Debug("Tallyboard.UpdateStat => Success! (Statistic '{}', value {})", statistic, value);
         PostScoreSuccessCallBack.Emit();
     };
-    Use<Backend>().UpdateStatistic(statistic, value, {BindToSession(done), PlayFabErrorCallback});
+    Use<Backend>().UpdatePlayerStatistics({{statistic, value}}, {BindToSession(done), PlayFabErrorCallback});
 }
 
 void Manager::GetLeaderboard(const Backend::Page& page, bool friendsOnly, RankingCallback success) {

@@ -78,6 +78,7 @@ private:
     void SetLoggedInfo();
     void LogOnPlayFab(const std::string& accessToken);
     void PlayFabLoginSuccessCallback(const std::string& newPlayerId);
+    void UpdatePlayFabDisplayUserName();
     static void PlayFabErrorCallback(const BackendError& error);
 
     bool loggedOnSocial = false;

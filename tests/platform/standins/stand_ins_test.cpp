@@ -79,7 +79,7 @@ TEST_F(LocalServices, TheBackendServesOnlyTheOwnerOfAValidToken) {
     const auto note = [&errors](const BackendError& error) { errors.push_back(error.message); };
 
     backend.LogIn("guessed", {[](const std::string&) {}, note});
-    backend.UpdateStatistic("score", 1, {[] {}, note});
+    backend.UpdatePlayerStatistics({{"score", 1}}, {[] {}, note});
     backend.LogIn(accounts.IssueToken(accounts.EnsureProfile("Ann").id), {[](const std::string&) {}, note});
     backend.UpdateUserData("someone else", {{"Diamond", "0"}}, {[] {}, note});
     backend.Poll();
