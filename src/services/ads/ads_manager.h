@@ -45,6 +45,10 @@ public:
     bool IsRewardAvailable(const std::string& placement = "", bool rewardAdOnly = false);
 
     bool IsFullscreenAdShowing() const { return adapter && adapter->FullscreenAdShowing(); }
+    // The manager sets no limit of its own on a download: the configuration's time-out holds.
+    static float GetAdsDownloadTimeout() { return -1; }
+    // Whether the game may be interrupted by an ad now. It always may.
+    static bool IsSafeState() { return true; }
 
     // The record's test switch, with which the adapter logs its steps through Debug.
     static bool Debugging();

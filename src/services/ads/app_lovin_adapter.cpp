@@ -118,6 +118,14 @@ bool AppLovinAdapter::ShowFullscreenAd(AdsType type, Callback callback, const st
     return true;
 }
 
+void AppLovinAdapter::AddCallback(AdsType type, Callback more) {
+    if (!showing || showing->unit->type != type || !more) return;
+    showing->callback = [first = std::move(showing->callback), more = std::move(more)](bool outcome) {
+        if (first) first(outcome);
+        more(outcome);
+    };
+}
+
 std::unique_ptr<AdStatusHandler> AppLovinAdapter::CreateAdHandler(AdsType type, const std::string& id) {
     return std::make_unique<MaxAdStatusHandler>(type, id);
 }

@@ -17,6 +17,10 @@ public:
     bool ShowFullscreenAd(AdsType type, Callback callback, const std::string& unitId) override;
     bool FullscreenAdShowing() const override { return showing.has_value(); }
 
+    // Each runs after the callback of the ad on screen, with the same outcome, if that ad is of its kind.
+    void AddRewardCallback(Callback more) { AddCallback(AdsType::RewardedVideo, std::move(more)); }
+    void AddInterstitialCallback(Callback more) { AddCallback(AdsType::Interstitial, std::move(more)); }
+
     void SetMute(bool muted);
     static void SetCustomUserId(const std::string& id);
 
@@ -34,6 +38,7 @@ private:
     std::unique_ptr<AdStatusHandler> CreateAdHandler(AdsType type, const std::string& id) override;
     void DownloadAd(const AdStatusHandler& unit) override;
 
+    void AddCallback(AdsType type, Callback more);
     void Handle(const AdEvent& event);
     void HandleLoad(const AdEvent& event);
     void HandleShowing(const AdEvent& event);

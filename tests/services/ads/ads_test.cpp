@@ -3,6 +3,7 @@
 #include "core/events/achievements.h"
 #include "engine/scene/time.h"
 #include "services/ads/ads_manager.h"
+#include "services/ads/app_lovin_adapter.h"
 #include "services/facade/rewarded_offer.h"
 #include "services/facade/sdk.h"
 #include "support/equipped_runtime.h"
@@ -67,6 +68,18 @@ TEST_F(Ads, WhateverTheServiceSaysARequestIsAnsweredOnceAndTheSoundComesBack) {
             answers.clear();
         }
     }
+}
+
+TEST_F(Ads, AnAddedCallbackFollowsOnlyAnAdOfItsKind) {
+    Start();
+    auto& adapter = *Find<Velkor::AppLovinAdapter>();
+    ports.ads.onShow = {FailedToDisplay};
+    sdk.ShowReward(Note());
+    adapter.AddInterstitialCallback([this](bool) { answers.push_back(true); });
+    adapter.AddRewardCallback(Note());
+    RunFrames();
+    adapter.AddRewardCallback(Note());
+    EXPECT_THAT(answers, ElementsAre(false, false));
 }
 
 TEST_F(Ads, ARewardCountsUpToASecondAfterTheAdClosed) {
