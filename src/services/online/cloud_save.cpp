@@ -120,8 +120,13 @@ void PlayfabDataServer::SetUserData(const std::string& key, const std::string& v
     unsent[key] = value;
     SaveUnsent(playerId, unsent);
 
-    const int write = latestWrite[key] = ++writes;
-    After(kUploadDelay, [=, this] { Upload(playerId, {{key, value}}, write); });
+    StartSequence(DelaySetData(playerId, key, value, latestWrite[key] = ++writes));
+}
+
+Sequence PlayfabDataServer::DelaySetData(std::string playerId, std::string key, std::string value,
+                                         int write) {
+    co_await Seconds(kUploadDelay);
+    Upload(playerId, {{key, value}}, write);
 }
 
 void PlayfabDataServer::UploadStarRecords() { SetUserData("Star_Level", JoinStarRecords()); }
@@ -165,12 +170,16 @@ void PlayfabDataServer::ForgetAccount() {
 
 void PlayfabDataServer::GetAllData() {
     readBack.Stop();
-    readBack = StartSequence(ReadBack());
+    readBack = StartSequence(SetOnLogin());
 }
 
-Sequence PlayfabDataServer::ReadBack() {
+Sequence PlayfabDataServer::SetOnLogin() {
     co_await Until(FacebookAndPlayFabManager::IsLoggedOnPlayFab);
     co_await SendUnsent();
+    co_await GetDataAfterCheck();
+}
+
+Sequence PlayfabDataServer::GetDataAfterCheck() {
     GetUserData(std::string(kAnchorKey));
     GetUserData("Day");
     while (!IsRecordKnown()) co_await NextFrame();

@@ -35,7 +35,11 @@ public:
 private:
     void SetDataOnLogged();
     void ForgetAccount();
-    Sequence ReadBack();
+    Sequence DelaySetData(std::string playerId, std::string key, std::string value, int write);
+    // Waits for the backend's login, and sends what the account has left unsent.
+    Sequence SetOnLogin();
+    // Reads the record back: first whether it is new, then the rest.
+    Sequence GetDataAfterCheck();
     Sequence AwaitSeededRecord();
     Sequence SendUnsent();
     void GetUserData(const std::string& key);

@@ -28,17 +28,20 @@ void MoregameManager::Awake() {
     FindOrCreateSingleton::Awake();
     if (Existing() != this) return;
 
-    SDK::Hooks().OnSetDefault.Connect(*this, [this](RemoteConfig::Values& defaults) {
-        defaults[GetKey()] = AndroidMoregameInfors.ToJson();
-    });
+    SDK::Hooks().OnSetDefault.Connect(*this, std::bind_front(&MoregameManager::InitDefaultMoregame, this));
     SDK::Hooks().OnFetchCompleted.Connect(*this, [this] { LoadMoregame(); });
 }
 
+void MoregameManager::InitDefaultMoregame(RemoteConfig::Values& defaults) const {
+    defaults[GetKey()] = AndroidMoregameInfors.ToJson();
+}
+
+std::string MoregameManager::GetPackage(const std::string& link) { return StoreLinks::PackageOf(link); }
+
 void MoregameManager::LoadMoregame() {
     unshown = MoregameInfors::Parse(SDK::ReadRemoteText(GetKey())).Moregames;
-    std::erase_if(unshown, [](const MoregameInfor& game) {
-        return SDK::IsAppInstalled(StoreLinks::PackageOf(game.GameLink));
-    });
+    std::erase_if(unshown,
+                  [](const MoregameInfor& game) { return SDK::IsAppInstalled(GetPackage(game.GameLink)); });
 
     auto feature = std::ranges::find(unshown, true, &MoregameInfor::Feature);
     if (feature == unshown.end()) {
@@ -80,7 +83,7 @@ void MoregameManager::GetGame(MoregameItemUi& slot) {
     if (const auto game = slot.IsFeature && featureItem ? featureItem : TakeTurn()) slot.Infor = *game;
     if (slot.Infor.IconLink.empty()) return;
 
-    const std::string package = StoreLinks::PackageOf(slot.Infor.GameLink);
+    const std::string package = GetPackage(slot.Infor.GameLink);
     if (iconsByPackage.contains(package)) return slot.ApplyMoregameInfor(iconsByPackage.at(package));
 
     slot.IsLoading = true;

@@ -7,6 +7,7 @@
 
 #include "core/singleton.h"
 #include "core/ui/image_utils.h"
+#include "engine/ports/remote_config.h"
 #include "services/promo/moregame_infor.h"
 
 namespace frostrow {
@@ -25,6 +26,10 @@ public:
 
     static std::string GetKey() { return "moregameInfor_android"; }
     bool IsMoregameLoaded() const { return loaded; }
+    // A store page's address without its prefix, or a bare package id as it is.
+    static std::string GetPackage(const std::string& link);
+    // Offers the shipped list as the remote list's default.
+    void InitDefaultMoregame(RemoteConfig::Values& defaults) const;
 
     // Gives the slot a game and then its icon. Every game has a turn before any comes again.
     void GetGame(MoregameItemUi& slot);
