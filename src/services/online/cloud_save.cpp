@@ -175,6 +175,7 @@ void PlayfabDataServer::GetAllData() {
 
 Sequence PlayfabDataServer::SetOnLogin() {
     co_await Until(FacebookAndPlayFabManager::IsLoggedOnPlayFab);
+    readFrom = writes;
     co_await SendUnsent();
     co_await GetDataAfterCheck();
 }
@@ -235,7 +236,7 @@ void PlayfabDataServer::GetUserData(const std::string& key) {
 
 void PlayfabDataServer::GetDataSuccess(const std::string& key, const std::string& text) {
     if (key == kAnchorKey) isCreatedAccount = true;
-    if (isNewAccount && latestWrite[key] > lastSeed) return;
+    if (latestWrite[key] > readFrom) return;
 
     const std::optional<int> value = ParseInt(text);
     if (!value || !Restore(key, *value))
@@ -256,7 +257,7 @@ void PlayfabDataServer::CreateDataForNewUser() {
         Restore(key, value);
         if (writes == before) SetUserData(key, std::to_string(value));
     }
-    lastSeed = writes;
+    readFrom = writes;
     PostEvent(*this, EventID::UpdateData);
     PostEvent(*this, EventID::SetDiamond);
 }

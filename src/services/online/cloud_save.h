@@ -55,8 +55,9 @@ private:
     // Numbers the writes of this run, and holds the latest one's number for each key.
     int writes = 0;
     std::map<std::string, int> latestWrite;
-    // The number of the last seed. What was written later is newer than anything read back.
-    int lastSeed = 0;
+    // The number of the last write before the read-back began, or of the last seed. What was written later
+    // is newer than anything read back, and the record's value is not applied over it.
+    int readFrom = 0;
 };
 
 }  // namespace frostrow

@@ -127,6 +127,21 @@ TEST_F(Account, ARefusedValueGoesToItsOwnAccountBeforeTheNextReadBack) {
     EXPECT_EQ(record["Diamond"], "500");
 }
 
+TEST_F(Account, AValueWrittenWhileTheRecordIsReadBackIsKept) {
+    for (int frames = 1; frames <= 8; ++frames) {
+        SCOPED_TRACE(frames);
+        record = {{"LevelUnlock", "3"}, {"Diamond", "10"}};
+        login.LoginWithFacebook();
+        RunFrames(frames);
+        const bool written = LoggedOn();
+        GameData::Diamond.Set(500 + frames);
+        Run(3);
+        EXPECT_EQ(GameData::Diamond(), written ? 500 + frames : 10);
+        EXPECT_EQ(record["Diamond"], std::to_string(GameData::Diamond()));
+        login.Logout();
+    }
+}
+
 TEST_F(Account, AnswersThatArriveAfterALogoutLeaveTheGuestAlone) {
     record = {{"LevelUnlock", "12"}, {"Diamond", "700"}};
     for (int frames = 1; frames <= 4; ++frames) {
