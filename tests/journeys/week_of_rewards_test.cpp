@@ -1,0 +1,75 @@
+#include "core/data/game_data.h"
+#include "core/events/achievements.h"
+#include "meta/achievements/achievements_control.h"
+#include "meta/rewards/day_of_reward.h"
+#include "support/home_journey.h"
+
+namespace frostrow {
+namespace {
+
+constexpr const char* kClaim = "DailyReward.Claim";
+
+class WeekOfRewards : public HomeJourney {
+protected:
+    WeekOfRewards() { GameData::CurrentLevel.Set(4); }
+
+    static int DailyShieldCount() {
+        return Merita::AchievementsControl::Instance()
+            .FindAchievementByID(Achievements::kDailyShieldByAd)
+            ->GetProgress();
+    }
+
+    // Quits and comes back to the home screen at that time.
+    void ComeBackAt(const std::string& date) {
+        SetDate(date);
+        Restart();
+        OpenHome();
+    }
+};
+
+// Eight mornings from 28 December, with the year's turn between the fourth and the fifth. Each day the
+// player claims, plays a little toward a daily mission, and comes back once more in the evening.
+TEST_F(WeekOfRewards, EachDayPaysOnceAcrossTheNewYear) {
+    constexpr std::array kDays{"2026-12-28", "2026-12-29", "2026-12-30", "2026-12-31",
+                               "2027-01-01", "2027-01-02", "2027-01-03", "2027-01-04"};
+    constexpr std::array kCoins{2000, 3000, 4500, 6000, 8000, 10000, 0, 0};
+    int coins = 0;
+    for (int day = 0; day < std::ssize(kDays); ++day) {
+        SCOPED_TRACE(kDays.at(day));
+        ComeBackAt(fmt::format("{}T09:00:00", kDays.at(day)));
+        EXPECT_EQ(DailyShieldCount(), 0);
+        EXPECT_EQ(GameData::DaillyComplete(), 0);
+        EXPECT_EQ(GameData::IsUnlockedSkin(5), day >= 2);
+        EXPECT_EQ(GameData::IsUnlockedSkin(6), day > 6);
+
+        if (day < DayOfReward::kDays) {
+            EXPECT_EQ(State().page, "DailyReward");
+            Step(3.1);
+            Tap(kClaim);
+            // Whatever the wallet's effect was showing is settled however the game is left.
+            if (day % 2 == 0) Restart();
+        } else {
+            EXPECT_EQ(State().page, "SelectMode");
+            Tap("UIMenuController.DailyRewardClick");
+            Step(0.5);
+            EXPECT_TRUE(Shows("claimed all seven days"));
+            EXPECT_FALSE(Offers(kClaim));
+        }
+        Step(kUntilSettled);
+        coins += kCoins.at(day);
+        EXPECT_EQ(GameData::Diamond(), coins);
+        EXPECT_EQ(GameData::Day(), std::min(day + 1, DayOfReward::kDays));
+
+        Achievements::AddProgress(Achievements::kDailyShieldByAd);
+        GameData::DaillyComplete.Set(3);
+        ComeBackAt(fmt::format("{}T21:00:00", kDays.at(day)));
+        EXPECT_EQ(State().page, "SelectMode");
+        EXPECT_EQ(DailyShieldCount(), 1);
+        Step(kUntilSettled);
+        EXPECT_EQ(GameData::Diamond(), coins);
+    }
+    EXPECT_TRUE(GameData::IsUnlockedSkin(6));
+}
+
+}  // namespace
+}  // namespace frostrow
