@@ -78,6 +78,8 @@ void DailyReward::Claim() {
 
 void DailyReward::ClaimX2() {
     PlaySound("button");
+    // Nobody should sit through a video for nothing.
+    if (!IsClaimOpen()) return;
     WatchVideo(*this, [this] {
         if (!IsClaimOpen()) return;
 
