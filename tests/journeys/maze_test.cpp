@@ -1,3 +1,4 @@
+#include "bot/bot.h"
 #include "core/data/game_data.h"
 #include "core/maze/game_play_ui_controller.h"
 #include "core/maze/maze_pieces.h"
@@ -54,6 +55,20 @@ TEST_F(MazeJourney, EachDifficultyPaysItsRewardOnceAtTheExit) {
         WalkTo(Exit().Position());
         WaitForText("You made it!");
         Game().VictoryGame();
+        EXPECT_EQ(GameData::Diamond(), coins);
+    }
+}
+
+TEST_F(MazeJourney, TheBotWalksEveryDifficultyToTheReward) {
+    drive.Selected().bot.emplace(Bot::Style::Careful);
+    int coins = 0;
+    for (const int difficulty : {0, 1, 2}) {
+        SCOPED_TRACE(difficulty);
+        Enter(difficulty);
+        WaitUntil(
+            "the exit", [] { return Game().isVictory; }, 100);
+        coins += 10 + 5 * difficulty;
+        Step(1);
         EXPECT_EQ(GameData::Diamond(), coins);
     }
 }
