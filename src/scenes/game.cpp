@@ -8,6 +8,8 @@
 #include "scenes/local/tutorial_scene.h"
 #include "scenes/login_scene.h"
 #include "scenes/menu/menu_scene.h"
+#include "scenes/session/room_scene.h"
+#include "scenes/session/session_manager.h"
 #include "scenes/splash_scene.h"
 
 namespace frostrow {
@@ -23,6 +25,7 @@ void AddScenes() {
 
     Scenes::Add("Login", BuildLoginScene);
     Scenes::Add("Maze_Game", BuildMazeScene);
+    Scenes::Add(std::string(kRoomScene), BuildRoomScene);
 }
 
 }  // namespace
@@ -31,6 +34,7 @@ void InstallGame(Runtime& runtime) {
     const Runtime::Scope scope(runtime);
     AddScenes();
     AddNetworkedResources();
+    Resources::Add(std::string(kRoomPlayerResource), FurnishRoomPlayer);
     Scenes::Load(0);
 }
 

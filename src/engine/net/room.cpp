@@ -68,7 +68,12 @@ void NetworkRoomManager::OnServerAddPlayer(ConnectionId connection) {
 }
 
 void NetworkRoomManager::OnClientSceneChanged() {
-    if (!CheckIsSceneRoom()) return;
+    const bool wasInRoom = std::exchange(inRoom, CheckIsSceneRoom());
+    if (!inRoom) {
+        if (wasInRoom) OnRoomClientExit();
+        return;
+    }
+    OnRoomClientEnter();
     for (const Ref<NetworkRoomPlayer>& player : roomSlots) player->OnClientEnterRoom();
 }
 

@@ -64,6 +64,14 @@ protected:
     }
     // Server: allPlayersReady has come true.
     virtual void OnRoomServerPlayersReady() { ServerChangeScene(gameplayScene); }
+    // Every device: it has come into the room scene, or left it for another.
+    virtual void OnRoomClientEnter() {}
+    virtual void OnRoomClientExit() {}
+    virtual void OnRoomStopServer() {}
+    virtual void OnRoomStopClient() {}
+
+    void OnStopServer() final { OnRoomStopServer(); }
+    void OnStopClient() final { OnRoomStopClient(); }
 
 private:
     friend class NetworkRoomPlayer;
@@ -71,6 +79,7 @@ private:
     void CheckReadyToBegin();
 
     std::vector<Ref<NetworkRoomPlayer>> roomSlots;
+    bool inRoom = false;
 };
 
 }  // namespace frostrow

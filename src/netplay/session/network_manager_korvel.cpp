@@ -5,6 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "netplay/level/player_score.h"
 #include "netplay/session/network_discovery_korvel.h"
+#include "netplay/session/ui_lobby_controller.h"
 
 namespace frostrow::WLanKorvel {
 
@@ -58,6 +59,7 @@ void NetworkManagerKorvel::Update() {
     if (numberPlayer != kRoomSize || slots != 1) return;
 
     if (CheckIsSceneRoom()) {
+        if (UILobbyController* lobby = UILobbyController::Existing()) lobby->ExitRoom();
         numberPlayer = 1;
     } else {
         EndSession();

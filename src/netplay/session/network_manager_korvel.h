@@ -46,8 +46,10 @@ public:
 private:
     bool OnRoomServerSceneLoadedForPlayer(NetworkRoomPlayer& roomPlayer, Object& gamePlayer) override;
     void OnRoomServerPlayersReady() override;
-    void OnStopServer() override { ReturnIntoScene(); }
-    void OnStopClient() override { ReturnIntoScene(); }
+    void OnRoomClientEnter() override {}
+    void OnRoomClientExit() override {}
+    void OnRoomStopServer() override { ReturnIntoScene(); }
+    void OnRoomStopClient() override { ReturnIntoScene(); }
 
     void ReturnIntoScene();
 };

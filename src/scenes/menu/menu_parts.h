@@ -22,6 +22,8 @@ void AddDailyRewardPage(Menu& menu);
 void AddOnlineGiftPage(Menu& menu);
 void AddLuckyBoxPage(Menu& menu);
 void AddGiftCodePage(Menu& menu);
+// The room browser: "PvPPage" and "RoomPanel".
+void AddRoomBrowserPages(Menu& menu);
 // The counters and all that flies to them. It lies in front of the pages, and so comes after them.
 void AddWalletLayer(Menu& menu);
 

@@ -32,6 +32,7 @@ void BuildMenuScene() {
     AddOnlineGiftPage(menu);
     AddLuckyBoxPage(menu);
     AddGiftCodePage(menu);
+    AddRoomBrowserPages(menu);
     AddWalletLayer(menu);
 }
 

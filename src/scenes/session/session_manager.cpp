@@ -4,6 +4,7 @@
 #include "engine/ports/settings.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_room_player_korvel.h"
+#include "scenes/session/room_scene.h"
 
 namespace frostrow {
 
@@ -31,7 +32,7 @@ NetworkManagerKorvel& BuildSessionManager() {
 
 void FurnishRoomPlayer(Object& object) {
     object.tag = "ItemRoom";
-    object.Add<NetworkRoomPlayerKorvel>();
+    object.Add<NetworkRoomPlayerKorvel>().slotRoomPrefat = FurnishSlotRoom;
 }
 
 }  // namespace frostrow
