@@ -2,6 +2,7 @@
 #include "core/data/game_data.h"
 #include "core/maze/game_play_ui_controller.h"
 #include "core/maze/maze_pieces.h"
+#include "core/maze/maze_spawner.h"
 #include "support/local_level.h"
 
 namespace frostrow {
@@ -57,6 +58,20 @@ TEST_F(MazeJourney, EachDifficultyPaysItsRewardOnceAtTheExit) {
         Game().VictoryGame();
         EXPECT_EQ(GameData::Diamond(), coins);
     }
+}
+
+// Each difficulty draws from its own generators; between them they use all five.
+TEST_F(MazeJourney, EveryGeneratorLeadsFromTheEntryToTheExit) {
+    std::set<MazeGenerationAlgorithm> tried;
+    for (int maze = 0; maze < 30 && tried.size() < 5; ++maze) {
+        Enter(maze % 3);
+        const MazeGenerationAlgorithm algorithm = Find<MazeSpawner>()->Algorithm;
+        SCOPED_TRACE(static_cast<int>(algorithm));
+        if (!tried.insert(algorithm).second) continue;
+        WalkTo(Exit().Position());
+        EXPECT_TRUE(Game().isVictory);
+    }
+    EXPECT_EQ(tried.size(), 5);
 }
 
 TEST_F(MazeJourney, TheBotWalksEveryDifficultyToTheReward) {
