@@ -1,5 +1,6 @@
 #include "netplay/actors/fruits_wlan.h"
 #include "netplay/hud/ui_fruit_level.h"
+#include "netplay/session/network_room_player_korvel.h"
 #include "support/networked_level.h"
 
 namespace frostrow {
@@ -63,6 +64,48 @@ TEST_F(PeerArguments, TheGuestRefusesCallsThatNoHonestHostSends) {
     EXPECT_FALSE(Runs(*Find<UIFruitLevel>(), "UIFruitLevel", "RpcSetFruit", 1));
     EXPECT_FALSE(Runs(cherry, "WLanKorvel.FruitBaseWLan", "RpcSetAnimation", "moonwalk"s, true, 1.0f));
     EXPECT_FALSE(Runs(cherry, "WLanKorvel.CherryWLan", "RpcChangeTransform", 2.5f, 77.5f));
+}
+
+TEST_F(PeerArguments, RoomPlayersTakeOnlyWhatAnHonestPeerSends) {
+    using WLanKorvel::NetworkRoomPlayerKorvel;
+    constexpr std::string_view kRoomPlayer = NetworkRoomPlayerKorvel::kClass;
+    lan.MeetInRoom();
+    const std::string tooLong(WLanKorvel::kMaxNameBytes + 1, 'a');
+
+    const NetworkRoomPlayerKorvel& guest = *NetworkRoomPlayerKorvel::InSlot(1);
+    EXPECT_TRUE(Runs(guest, kRoomPlayer, "CmdSetIndexSkin", 3, "Ann"s));
+    EXPECT_FALSE(Runs(guest, kRoomPlayer, "CmdSetIndexSkin", 3, "Ann\nBob"s));
+    EXPECT_FALSE(Runs(guest, kRoomPlayer, "CmdSetIndexSkin", 3, tooLong));
+    EXPECT_TRUE(Runs(guest, kRoomPlayer, "CmdCheckReadly", true));
+
+    UseGuest();
+    const NetworkRoomPlayerKorvel& host = *NetworkRoomPlayerKorvel::InSlot(0);
+    const auto scene = [&host](const std::string& path) {
+        return Runs(host, kRoomPlayer, "RpcScenePlay", path);
+    };
+    EXPECT_TRUE(scene("Scenes/level_2"));
+    for (const std::string path :
+         {"Scenes/Boot", "Scenes/Menu", "Scenes/level_0", "Scenes/level_81", "level_2", ""}) {
+        EXPECT_FALSE(scene(path)) << path;
+    }
+    EXPECT_TRUE(Runs(host, kRoomPlayer, "RpcChangeNameMap", "Level 2"s));
+    EXPECT_FALSE(Runs(host, kRoomPlayer, "RpcChangeNameMap", tooLong));
+    EXPECT_TRUE(Runs(host, kRoomPlayer, "RpcViewModePlay", 2));
+    EXPECT_FALSE(Runs(host, kRoomPlayer, "RpcViewModePlay", 3));
+    EXPECT_FALSE(Runs(host, kRoomPlayer, "RpcViewModePlay", -1));
+}
+
+TEST_F(PeerArguments, ARoomPlayerTravelsAsTheProtocolSays) {
+    using WLanKorvel::NetworkRoomPlayerKorvel;
+    lan.MeetInRoom();
+    NetworkRoomPlayerKorvel& guest = *NetworkRoomPlayerKorvel::InSlot(1);
+    guest.readyToBegin.SetLocally(false);
+    guest.indexSkin.SetLocally(3);
+    guest.namePlayer.SetLocally("");
+    Bytes state;
+    Writer writer(state);
+    guest.WriteState(writer);
+    EXPECT_THAT(state, testing::ElementsAre(0, 2, 6, 1, 0));
 }
 
 }  // namespace

@@ -1,0 +1,220 @@
+#include "core/data/game_data.h"
+#include "core/rules/campaign.h"
+#include "engine/ports/assets.h"
+#include "engine/ports/device.h"
+#include "netplay/session/network_discovery_hud_korvel.h"
+#include "netplay/session/network_manager_korvel.h"
+#include "netplay/session/room_browser.h"
+#include "netplay/session/ui_lobby_controller.h"
+#include "support/drawn_level.h"
+#include "support/journey.h"
+
+namespace frostrow {
+namespace {
+
+using namespace WLanKorvel;
+
+constexpr int kHost = 0;
+constexpr int kGuest = 1;
+
+// Two players meet through the home screen's pages, on one in-memory network.
+class TwoPlayers : public Journey, public testing::WithParamInterface<double> {
+protected:
+    void SetUp() override {
+        drive.Network().SetDelay(GetParam());
+        for (const int device : {kHost, kGuest}) Prepare(device);
+    }
+
+    void Prepare(int device) {
+        drive.Select(device);
+        for (const auto& flag : {GameData::IsTutorial, GameData::IsTutorialMenu, GameData::FirstPlayLevel}) {
+            flag.Set(true);
+        }
+        GameData::FirstDay.Set(DayOfYear(Use<Device>().Now()));
+        for (const int level : {1, 2}) {
+            Use<Assets>().Override("levels/" + LevelSceneName(level) + ".toml", DrawnLevel(R"(
+                #######
+                #1ooo.#
+                #2....#
+                #######)"));
+        }
+    }
+
+    void On(int device) { drive.Select(device); }
+
+    // From the home screen's two-player button.
+    std::string Host() {
+        On(kHost);
+        WaitForScene("Menu");
+        Tap("UIMenuController.PVPClick");
+        WaitForPage("RoomPanel");
+        Tap("RoomPanel.btnCreateRoom");
+        WaitForScene("Room");
+        return NetworkDiscoveryHUDKorvel::Instance().IDRoom;
+    }
+
+    // By way of the level map's "with a friend".
+    void Join(int device, const std::string& room) {
+        On(device);
+        WaitForScene("Menu");
+        Tap("UIMenuController.PlayLevelClick");
+        Tap("SelectLevel.ButtonClick:1");
+        Tap("SelectPanel.PlayWithFriend");
+        WaitForPage("RoomPanel");
+        Tap("RoomPanel.IteamClick:" + room);
+        Tap("RoomPanel.JoinClick");
+        WaitForScene("Room");
+        WaitUntil("both cards", [] { return NetworkManagerKorvel::Instance().GetNumberRoomSlots() == 2; });
+    }
+
+    void ChooseLevel(int level) {
+        On(kHost);
+        Tap("UILobbyController.btnSelectMode");
+        Tap("UILobbyController.ChangeMode:2");
+        Tap("UILobbyController.ChangeMapOrLevel");
+        Tap(fmt::format("SelectLevel.ButtonClick:{}", level));
+    }
+
+    static const UILobbyController& Lobby() { return UILobbyController::Instance(); }
+    static bool CanStart() { return Lobby().btnStartGame->IsInteractable(); }
+};
+
+TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
+    const std::string room = Host();
+    EXPECT_THAT(room, testing::MatchesRegex("[0-9]{6}"));
+    Join(kGuest, room);
+    EXPECT_EQ(Lobby().IDRoom->Text(), "ID: " + room);
+
+    ChooseLevel(1);
+    On(kGuest);
+    WaitForText("Level 1");
+    EXPECT_FALSE(Lobby().btnChange->Owner().IsActive());
+    Tap("UILobbyController.ReadyGame");
+    On(kHost);
+    WaitUntil("the start button", CanStart);
+    Tap("UILobbyController.StartGame");
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        WaitForScene("level_1");
+        EXPECT_TRUE(GameData::CheckPlayModeLevel());
+        EXPECT_FALSE(GameData::PlayModeBigMap());
+    }
+
+    On(kHost);
+    Step(2);
+    drive.Send(KeyEvent{KeyCode::Right, true});
+    WaitUntil("the win", [] { return GameData::LevelUnlock() > 1; });
+    drive.Send(KeyEvent{KeyCode::Right, false});
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        WaitForScene("Room");
+        WaitForText("Level 2");
+        EXPECT_EQ(NetworkManagerKorvel::Instance().nameMap, "level_2");
+        EXPECT_EQ(NetworkManagerKorvel::Instance().gameplayScene,
+                  NetworkManagerKorvel::GetIndexByName("level_2"));
+    }
+    EXPECT_TRUE(Lobby().btnRealdy->IsInteractable());
+
+    On(kHost);
+    Tap("UILobbyController.btnLeave");
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        WaitForScene("Menu");
+        EXPECT_FALSE(NetworkManager::ClientActive());
+    }
+}
+
+TEST_P(TwoPlayers, TheHostStartsNothingWithoutAMapOfTheChosenMode) {
+    Join(kGuest, Host());
+    Tap("UILobbyController.ReadyGame");
+    On(kHost);
+    WaitUntil("the start button", CanStart);
+    const auto startShowsTheWarning = [this] {
+        Tap("UILobbyController.StartGame");
+        const bool warned = Lobby().warningPanel->IsActive();
+        Tap("warningPanel.Close");
+        return warned;
+    };
+    EXPECT_TRUE(startShowsTheWarning());
+
+    Tap("UILobbyController.btnSelectMode");
+    Tap("UILobbyController.ChangeMode:2");
+    EXPECT_TRUE(startShowsTheWarning());
+
+    Tap("UILobbyController.ChangeMapOrLevel");
+    Tap("SelectLevel.ButtonClick:1");
+    Tap("UILobbyController.btnSelectMode");
+    Tap("UILobbyController.ChangeMode:1");
+    EXPECT_TRUE(startShowsTheWarning());
+    Step(1);
+    EXPECT_EQ(Scenes::Active().name, "Room");
+}
+
+TEST_P(TwoPlayers, AGuestWhoComesLaterSeesTheChoiceAsItIsNow) {
+    const std::string room = Host();
+    ChooseLevel(1);
+    Join(kGuest, room);
+    WaitForText("Level 1");
+    EXPECT_TRUE(Lobby().imgSelectMode->Owner().IsActive());
+    EXPECT_EQ(NetworkManagerKorvel::Instance().modePlay, ModePlay::LevelMap);
+    EXPECT_EQ(NetworkManagerKorvel::Instance().gameplayScene,
+              NetworkManagerKorvel::GetIndexByName("level_1"));
+}
+
+TEST_P(TwoPlayers, WhenTheGuestLeavesTheRoomTakesANewOne) {
+    const std::string room = Host();
+    Join(kGuest, room);
+    Tap("UILobbyController.ReadyGame");
+    On(kHost);
+    WaitUntil("the start button", CanStart);
+
+    On(kGuest);
+    Tap("UILobbyController.btnLeave");
+    WaitForScene("Menu");
+    On(kHost);
+    WaitUntil("the empty slot", [] { return Lobby().slotClient->Owner().IsActive(); });
+    EXPECT_FALSE(CanStart());
+    EXPECT_EQ(NetworkManagerKorvel::Instance().numberPlayer, 1);
+    Step(0.5);
+    EXPECT_EQ(Lobby().parentSlotItemRoom->Children().size(), 1U);
+
+    Join(kGuest, room);
+    On(kHost);
+    WaitUntil("the guest's card", [] { return !Lobby().slotClient->Owner().IsActive(); });
+    EXPECT_EQ(NetworkManagerKorvel::Instance().numberPlayer, 2);
+}
+
+TEST_P(TwoPlayers, WhenTheHostLeavesTheGuestGoesHome) {
+    Join(kGuest, Host());
+    On(kHost);
+    Tap("UILobbyController.btnLeave");
+    On(kGuest);
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ClientActive());
+}
+
+TEST_P(TwoPlayers, AThirdDeviceFindsTheRoomFullAndCannotJoin) {
+    constexpr int kThird = 2;
+    const std::string room = Host();
+    Join(kGuest, room);
+    Prepare(kThird);
+    On(kThird);
+    WaitForScene("Menu");
+    Tap("UIMenuController.PVPClick");
+    Tap("RoomPanel.IteamClick:" + room);
+    WaitForText("2/2");
+    EXPECT_FALSE(Find<RoomPanel>()->joinButton->IsInteractable());
+
+    // Also a device that knocks without asking first gets no place.
+    NetworkManagerKorvel::Instance().StartClient(Find<RoomPanel>()->selectItem->info.uri);
+    Step(2);
+    EXPECT_NE(Scenes::Active().name, "Room");
+    On(kHost);
+    EXPECT_EQ(NetworkManagerKorvel::Instance().GetNumberRoomSlots(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, TwoPlayers, testing::Values(0.0, 0.1),
+                         [](const auto& info) { return info.param == 0 ? "Instant" : "HundredMs"; });
+
+}  // namespace
+}  // namespace frostrow
