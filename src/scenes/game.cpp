@@ -4,6 +4,7 @@
 #include "scenes/boot_scene.h"
 #include "scenes/level/campaign_scene.h"
 #include "scenes/level/networked_maze.h"
+#include "scenes/level/versus_scene.h"
 #include "scenes/local/maze_scene.h"
 #include "scenes/local/tutorial_scene.h"
 #include "scenes/login_scene.h"
@@ -26,6 +27,7 @@ void AddScenes() {
     Scenes::Add("Login", BuildLoginScene);
     Scenes::Add("Maze_Game", BuildMazeScene);
     Scenes::Add(std::string(kRoomScene), BuildRoomScene);
+    AddVersusScenes();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/ui/input.h"
 #include "scenes/level/campaign_scene.h"
 #include "scenes/level/networked_maze.h"
+#include "scenes/level/versus_scene.h"
 #include "scenes/session/session_manager.h"
 #include "support/drawn_level.h"
 
@@ -21,6 +22,7 @@ void InstallCampaign() {
     Scenes::Add("Menu", BuildSessionManager);
     Scenes::Add("level_0", [] {});
     AddCampaignScenes();
+    AddVersusScenes();
     AddNetworkedResources();
 }
 
@@ -38,11 +40,13 @@ CharacterMovementWLan& FindPlayer(bool local) {
 
 }  // namespace
 
-NetworkedLevelTest::NetworkedLevelTest()
-    : lan([this] {
-          ports.push_back(EquipRuntime());
-          InstallCampaign();
-      }) {
+NetworkedLevelTest::NetworkedLevelTest(double delaySeconds)
+    : lan(
+          [this] {
+              ports.push_back(EquipRuntime());
+              InstallCampaign();
+          },
+          delaySeconds) {
     UseHost();
 }
 
@@ -56,6 +60,15 @@ void NetworkedLevelTest::PlayTogether(std::string_view drawing, const std::vecto
                                       std::string_view settings) {
     lan.PlayTogether(Draw(drawing, fruits, settings));
     // Until each player's word of where it starts has come back.
+    Run(0.3f);
+}
+
+void NetworkedLevelTest::PlayVersus(std::string_view drawing, const std::vector<FruitKind>& fruits) {
+    for (TestRuntime* device : {&lan.host, &lan.guest}) {
+        On(*device, [&] { Use<Assets>().Override("levels/Map1.toml", DrawnLevel(drawing, fruits)); });
+    }
+    if (On(lan.host, [] { return Scenes::Active().name != kRoomScene; })) lan.MeetInRoom();
+    lan.EnterTogether("Map1");
     Run(0.3f);
 }
 

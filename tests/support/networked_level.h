@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/level/level_manager_of_level.h"
+#include "netplay/level/level_manager_wlan.h"
 #include "support/equipped_runtime.h"
 #include "support/test_lan.h"
 
@@ -22,13 +23,15 @@ class NetworkedLevelTest : public testing::Test {
 protected:
     using Player = WLanKorvel::CharacterMovementWLan;
 
-    NetworkedLevelTest();
+    explicit NetworkedLevelTest(double delaySeconds = 0);
 
     // Both return as the level begins, while its opening wipe still covers the screen.
     void PlayAlone(std::string_view drawing, const std::vector<FruitKind>& fruits = {},
                    std::string_view settings = "");
     void PlayTogether(std::string_view drawing, const std::vector<FruitKind>& fruits = {},
                       std::string_view settings = "");
+    // The drawing stands in for the versus map "Map1". Again from the room, if both are there.
+    void PlayVersus(std::string_view drawing, const std::vector<FruitKind>& fruits = {});
 
     void UseHost() { current.emplace(lan.host); }
     void UseGuest() { current.emplace(lan.guest); }
@@ -57,6 +60,7 @@ protected:
     static Player& Me();
     static Player& Partner();
     static WLanKorvel::LevelManagerOfLevel& Level() { return WLanKorvel::LevelManagerOfLevel::Instance(); }
+    static WLanKorvel::LevelManagerWLan& Map() { return WLanKorvel::LevelManagerWLan::Instance(); }
     // The cells that hold a block, from the bottom row up and from left to right.
     static std::vector<Vec2> IceCells();
 

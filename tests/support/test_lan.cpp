@@ -87,6 +87,10 @@ void TestLan::MeetInRoom() {
 
 void TestLan::PlayTogether(std::string_view scene) {
     MeetInRoom();
+    EnterTogether(scene);
+}
+
+void TestLan::EnterTogether(std::string_view scene) {
     for (TestRuntime* device : {&host, &guest}) On(*device, [&] { SetPlayMode(false, scene); });
     On(host, [&] { NetworkManagerKorvel::Instance().NextLevel(scene); });
     RunUntil(guest, [&] { return Scenes::Active().name == scene; });

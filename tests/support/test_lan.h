@@ -36,6 +36,8 @@ public:
     void MeetInRoom();
     // By way of the room, both enter that scene: versus for a map, else as a campaign level.
     void PlayTogether(std::string_view scene);
+    // The same from the room that both are in.
+    void EnterTogether(std::string_view scene);
 
     MemoryNetwork network;
 

@@ -12,7 +12,13 @@ public:
     Synced<int> indexSkinPlayer{this};
     int score = 0;
 
+    // Versus: adds to the score and shows it in the score bar.
+    void ChangeScore(int amount);
+    // A campaign level shows only the level's score.
     void ChangeScoreLevel(int amount);
+
+    // Versus: gives this player's side of the score bar its name and skin. The host is on the left.
+    void Start() override;
 };
 
 }  // namespace frostrow::WLanKorvel
