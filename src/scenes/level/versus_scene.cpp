@@ -116,7 +116,7 @@ void BuildVersusScene() {
 
     NetworkedHud hud = BuildNetworkedHud(*level, manager);
     hud.title.SetText(MapCaption(Scenes::Active().name));
-    hud.controller.time = AddCounter(hud.displays, "icon/clock", Top(0, -150, 250, 68));
+    hud.controller.time = AddCounter(hud.displays, "icon/clock", Top(0, -158, 250, 68));
     AddScoreBar(hud.displays);
     AddRevivePage(hud.pages, hud.controller);
     AddVictoryPage(hud.pages, manager);

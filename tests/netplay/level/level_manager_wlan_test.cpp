@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
+#include "core/level/after_level.h"
 #include "engine/scene/scenes.h"
 #include "netplay/hud/ui_controller_wlan.h"
 #include "netplay/hud/versus_panels.h"
@@ -186,15 +187,30 @@ TEST_P(Versus, TheGuestSeesWhereTheHostIsWhatItDoesAndWhatItBreaks) {
 }
 
 TEST_P(Versus, APlayerWhoLeavesEndsTheGameForBoth) {
-    for (TestRuntime* leaver : {&lan.guest, &lan.host}) {
+    struct Case {
+        TestRuntime* leaver;
+        const char* page;
+        const char* button;
+    };
+    for (const auto& [leaver, page, button] : {Case{&lan.guest, "Pause", "UIControllerWLan.GoHomeClick"},
+                                               {&lan.host, "Pause", "UIControllerWLan.GoHomeClick"},
+                                               {&lan.guest, "Victory", "LevelManagerWLan.GoHome"},
+                                               {&lan.host, "Victory", "LevelManagerWLan.GoHome"}}) {
         PlayVersus(kRoom);
-        On(*leaver, [this] {
-            Tap("UIControllerWLan.PauseClick");
-            Tap("UIControllerWLan.GoHomeClick");
+        const bool atTheEnd = std::string_view(page) == "Victory";
+        if (atTheEnd) On(lan.host, [] { Map().timeGame = 0.5f; });
+        On(*leaver, [this, page, button, atTheEnd] {
+            if (!atTheEnd) Tap("UIControllerWLan.PauseClick");
+            WaitForPage(page);
+            Tap(button);
         });
         for (TestRuntime* device : {&lan.host, &lan.guest}) {
             On(*device, [this] { WaitForScene("Menu"); });
         }
+        On(*leaver, [this] {
+            EXPECT_TRUE(Static<AfterLevel>().isFirstPlay);
+            RunUntil([] { return UserLocalData::CheckShowStarMenu(); });
+        });
         On(lan.host, [] { EXPECT_FALSE(NetworkManager::ServerActive()); });
     }
 }
@@ -223,6 +239,11 @@ TEST_P(Versus, NamesAndSkinsComeFromTheRoomAndLongNamesAreCut) {
             EXPECT_EQ(result.listSkinPlayer2[0]->Current(), "cry");
         });
     }
+}
+
+TEST(MapCaption, HasABlankAfterTheThirdLetter) {
+    EXPECT_EQ(WLanKorvel::MapCaption("Map1"), "Map 1");
+    EXPECT_EQ(WLanKorvel::MapCaption("Map"), "Map ");
 }
 
 TEST(ScoreBar, ShowsNamesOfFourteenLettersWhole) {
