@@ -76,6 +76,19 @@ protected:
     }
 
     static const UILobbyController& Lobby() { return UILobbyController::Instance(); }
+    bool Lists(const std::string& room) const {
+        const std::string row = "RoomPanel.IteamClick:" + room;
+        return std::ranges::any_of(State().buttons,
+                                   [&row](const auto& button) { return button.name == row; });
+    }
+
+    static bool GuestCardShows(int skin) {
+        for (const SlotRoom* card : FindAll<SlotRoom>()) {
+            if (card->index == 1) return card->listSkin.at(static_cast<std::size_t>(skin))->IsActive();
+        }
+        return false;
+    }
+
     static bool CanStart() { return Lobby().btnStartGame->IsInteractable(); }
 };
 
@@ -153,8 +166,16 @@ TEST_P(TwoPlayers, TheHostStartsNothingWithoutAMapOfTheChosenMode) {
 TEST_P(TwoPlayers, AGuestWhoComesLaterSeesTheChoiceAsItIsNow) {
     const std::string room = Host();
     ChooseLevel(1);
+    On(kGuest);
+    WaitForScene("Menu");
+    GameData::SkinSelected.Set(4);
     Join(kGuest, room);
     WaitForText("Level 1");
+    for (const int device : {kGuest, kHost}) {
+        On(device);
+        WaitUntil("the guest's card in its skin", [] { return GuestCardShows(4); });
+    }
+    On(kGuest);
     EXPECT_TRUE(Lobby().imgSelectMode->Owner().IsActive());
     EXPECT_EQ(NetworkManagerKorvel::Instance().modePlay, ModePlay::LevelMap);
     EXPECT_EQ(NetworkManagerKorvel::Instance().gameplayScene,
@@ -211,6 +232,51 @@ TEST_P(TwoPlayers, AThirdDeviceFindsTheRoomFullAndCannotJoin) {
     EXPECT_NE(Scenes::Active().name, "Room");
     On(kHost);
     EXPECT_EQ(NetworkManagerKorvel::Instance().GetNumberRoomSlots(), 2);
+}
+
+TEST_P(TwoPlayers, GoingHomeFromALevelTakesBothHome) {
+    const std::string room = Host();
+    ChooseLevel(1);
+    Join(kGuest, room);
+    Tap("UILobbyController.ReadyGame");
+    On(kHost);
+    WaitUntil("the start button", CanStart);
+    Tap("UILobbyController.StartGame");
+    On(kGuest);
+    WaitForScene("level_1");
+    Step(2);
+    Tap("UIControllerWLan.PauseClick");
+    Tap("UIControllerWLan.GoHomeClick");
+    for (const int device : {kGuest, kHost}) {
+        On(device);
+        WaitForScene("Menu");
+        EXPECT_FALSE(NetworkManager::ClientActive());
+    }
+}
+
+TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {
+    constexpr int kOther = 2;
+    const std::string room = Host();
+    Prepare(kOther);
+    On(kOther);
+    WaitForScene("Menu");
+    Tap("UIMenuController.PVPClick");
+    Tap("RoomPanel.btnCreateRoom");
+    WaitForScene("Room");
+    const std::string other = NetworkDiscoveryHUDKorvel::Instance().IDRoom;
+    ASSERT_NE(other, room);
+
+    On(kGuest);
+    WaitForScene("Menu");
+    Tap("UIMenuController.PVPClick");
+    WaitUntil("both rooms", [&] { return Lists(room) && Lists(other); });
+    for (const auto& [typed, listed] : {std::pair{room, true}, {room.substr(0, 5), false}}) {
+        Find<RoomPanel>()->inputSearch->SetText(typed);
+        Tap("RoomPanel.ReloadListRoom");
+        Step(2);
+        EXPECT_EQ(Lists(room), listed) << typed;
+        EXPECT_FALSE(Lists(other)) << typed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, TwoPlayers, testing::Values(0.0, 0.1),
