@@ -28,7 +28,8 @@ protected:
 };
 
 // Eight mornings from 28 December, with the year's turn between the fourth and the fifth. Each day the
-// player claims, plays a little toward a daily mission, and comes back once more in the evening.
+// player claims, plays a little toward a daily mission, takes the timed gifts, and comes back once more in
+// the evening.
 TEST_F(WeekOfRewards, EachDayPaysOnceAcrossTheNewYear) {
     constexpr std::array kDays{"2026-12-28", "2026-12-29", "2026-12-30", "2026-12-31",
                                "2027-01-01", "2027-01-02", "2027-01-03", "2027-01-04"};
@@ -41,6 +42,7 @@ TEST_F(WeekOfRewards, EachDayPaysOnceAcrossTheNewYear) {
         EXPECT_EQ(GameData::DaillyComplete(), 0);
         EXPECT_EQ(GameData::IsUnlockedSkin(5), day >= 2);
         EXPECT_EQ(GameData::IsUnlockedSkin(6), day > 6);
+        EXPECT_TRUE(Offers("TimeDailyText.TakeGift"));
 
         if (day < DayOfReward::kDays) {
             EXPECT_EQ(State().page, "DailyReward");
@@ -62,8 +64,10 @@ TEST_F(WeekOfRewards, EachDayPaysOnceAcrossTheNewYear) {
 
         Achievements::AddProgress(Achievements::kDailyShieldByAd);
         GameData::DaillyComplete.Set(3);
+        GameData::TimeDayStep.Set(100);
         ComeBackAt(fmt::format("{}T21:00:00", kDays.at(day)));
         EXPECT_EQ(State().page, "SelectMode");
+        EXPECT_FALSE(Offers("TimeDailyText.TakeGift"));
         EXPECT_EQ(DailyShieldCount(), 1);
         Step(kUntilSettled);
         EXPECT_EQ(GameData::Diamond(), coins);
