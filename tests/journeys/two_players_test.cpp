@@ -279,6 +279,24 @@ TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {
     }
 }
 
+TEST_P(TwoPlayers, TheHostPicksAVersusMapAndBothPlayIt) {
+    Join(kGuest, Host());
+    Tap("UILobbyController.ReadyGame");
+    On(kHost);
+    Tap("UILobbyController.btnSelectMode");
+    Tap("UILobbyController.ChangeMode:1");
+    Tap("UILobbyController.ChangeMapOrLevel");
+    Tap("MapInfo.OnClickMap:1");
+    WaitUntil("the start button", CanStart);
+    Tap("UILobbyController.StartGame");
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        WaitForScene("Map1");
+        EXPECT_TRUE(GameData::PlayModeBigMap());
+        EXPECT_FALSE(GameData::CheckPlayModeLevel());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Delays, TwoPlayers, testing::Values(0.0, 0.1),
                          [](const auto& info) { return info.param == 0 ? "Instant" : "HundredMs"; });
 
