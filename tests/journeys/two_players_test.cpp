@@ -297,6 +297,38 @@ TEST_P(TwoPlayers, TheHostPicksAVersusMapAndBothPlayIt) {
     }
 }
 
+TEST_P(TwoPlayers, TheJoinButtonFollowsTheSelectedRoom) {
+    constexpr int kThird = 2;
+    constexpr int kFourth = 3;
+    const std::string full = Host();
+    Join(kGuest, full);
+    Prepare(kFourth);
+    On(kFourth);
+    WaitForScene("Menu");
+    Tap("UIMenuController.PVPClick");
+    Tap("RoomPanel.btnCreateRoom");
+    WaitForScene("Room");
+    const std::string free = NetworkDiscoveryHUDKorvel::Instance().IDRoom;
+
+    Prepare(kThird);
+    On(kThird);
+    WaitForScene("Menu");
+    Tap("UIMenuController.PVPClick");
+    WaitUntil("both rooms", [&] { return Lists(full) && Lists(free); });
+    RoomPanel& browser = *Find<RoomPanel>();
+    EXPECT_FALSE(browser.joinButton->IsInteractable());
+    browser.JoinClick();
+    Step(1.5);
+    EXPECT_FALSE(NetworkManager::ClientActive());
+
+    Tap("RoomPanel.IteamClick:" + full);
+    EXPECT_FALSE(browser.joinButton->IsInteractable());
+    Tap("RoomPanel.IteamClick:" + free);
+    Tap("RoomPanel.JoinClick");
+    WaitForScene("Room");
+    EXPECT_EQ(NetworkDiscoveryHUDKorvel::Instance().IDRoom, free);
+}
+
 INSTANTIATE_TEST_SUITE_P(Delays, TwoPlayers, testing::Values(0.0, 0.1),
                          [](const auto& info) { return info.param == 0 ? "Instant" : "HundredMs"; });
 
