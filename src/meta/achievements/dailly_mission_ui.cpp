@@ -72,11 +72,19 @@ void DaillyMissionUI::ClaimX2Click() {
     WatchVideo(*this, [this] { GrantStars(2); });
 }
 
+void DaillyMissionUI::Celebrate(std::size_t figure) {
+    Log::Info("Skin {} click", figure + 1);
+    Rig& rig = *figures.at(figure);
+    rig.PlayUnlessCurrent("win", Loop::No, 1, Bind([this, &rig] {
+                              rig.Play("idle_xuong", Loop::Yes);
+                              canSmile = true;
+                          }));
+    if (std::exchange(canSmile, false)) PlaySound("Smile");
+}
+
 void DaillyMissionUI::GrantSkins() {
-    PlaySound("Smile");
-    for (const Ref<Rig>& figure : figures) {
-        figure->Play("win", Loop::No, [&rig = *figure] { rig.Play("idle_xuong", Loop::Yes); });
-    }
+    Click1();
+    Click2();
     for (const int skin : offeredSkins) GameData::UnlockSkin(skin);
     PostEvent(*this, EventID::UpdateSkin);
     Finish();

@@ -20,6 +20,9 @@ public:
     void OpenRewardMission();
     void NothanksClick() { GrantStars(1); }
     void ClaimX2Click();
+    // Each has one of the offered skins celebrate.
+    void Click1() { Celebrate(0); }
+    void Click2() { Celebrate(1); }
 
     void OnEnable() override;
     void Update() override;
@@ -39,6 +42,7 @@ public:
 
 private:
     void FindSkin();
+    void Celebrate(std::size_t figure);
     void GrantSkins();
     void GrantStars(int times);
     void Finish();
@@ -46,6 +50,8 @@ private:
     // Two, or none.
     std::vector<int> offeredSkins;
     SequenceHandle showNothank;
+    // The two figures share it.
+    bool canSmile = true;
 };
 
 }  // namespace frostrow

@@ -50,7 +50,11 @@ void AddMissionPrize(DaillyMissionUI& mission, Object& panel) {
     AddRays(panel, At(0, 40, 420, 420));
     mission.objSkin = AddBox(panel, "Skins");
     for (int side = 0; Ref<Rig> & figure : mission.figures) {
-        figure = AddRig(*mission.objSkin, "hero", "idle_xuong", At(Spread(side++, 2, 200), 0), 1.35f);
+        figure = AddRig(*mission.objSkin, "hero", "idle_xuong", At(Spread(side, 2, 200), 0), 1.35f);
+        Object& body = AddBox(*mission.objSkin, "Figure", At(Spread(side++, 2, 200), 100, 170, 200));
+        Button& tap = body.Add<Button>();
+        side == 1 ? tap.Calls<&DaillyMissionUI::Click1>(mission)
+                  : tap.Calls<&DaillyMissionUI::Click2>(mission);
     }
     mission.objStar = AddBox(panel, "Stars");
     AddPicture(*mission.objStar, "icon/star", At(0, 60, 200, 200));

@@ -90,6 +90,18 @@ TEST_F(AchievementsPage, SixClaimsWinTheTwoLowestLockedSkinsOnceADay) {
     EXPECT_FALSE(GameData::CompleteDailyMission());
 }
 
+TEST_F(AchievementsPage, TheOfferedSkinsSmileOnceACelebration) {
+    OpenHome();
+    OpenPage();
+    TakeHeard();
+    Tap("DaillyMissionUI.Click1");
+    Tap("DaillyMissionUI.Click2");
+    EXPECT_EQ(std::ranges::count(TakeHeard().sounds, "Smile"), 1);
+    Step(5);
+    Tap("DaillyMissionUI.Click2");
+    EXPECT_EQ(std::ranges::count(TakeHeard().sounds, "Smile"), 1);
+}
+
 TEST_F(AchievementsPage, WithOneSkinLeftTheMissionPaysStars) {
     for (int skin = 2; skin < GameConfig::NumberSkin; ++skin) GameData::UnlockSkin(skin);
     OpenHome();
