@@ -2,6 +2,7 @@
 #include "core/rules/campaign.h"
 #include "engine/ports/assets.h"
 #include "engine/ports/device.h"
+#include "netplay/level/level_manager_wlan.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_manager_korvel.h"
 #include "netplay/session/room_browser.h"
@@ -279,8 +280,13 @@ TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {
     }
 }
 
-TEST_P(TwoPlayers, TheHostPicksAVersusMapAndBothPlayIt) {
+TEST_P(TwoPlayers, TheHostPicksAVersusMapAndBothPlayItToADrawBackToTheRoomAndHome) {
     Join(kGuest, Host());
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        Use<Assets>().Override("levels/Map1.toml", DrawnLevel("#1...2#"));
+    }
+    On(kGuest);
     Tap("UILobbyController.ReadyGame");
     On(kHost);
     Tap("UILobbyController.btnSelectMode");
@@ -294,7 +300,37 @@ TEST_P(TwoPlayers, TheHostPicksAVersusMapAndBothPlayIt) {
         WaitForScene("Map1");
         EXPECT_TRUE(GameData::PlayModeBigMap());
         EXPECT_FALSE(GameData::CheckPlayModeLevel());
+        WaitForText("Player1");
+        WaitForText("Player2");
     }
+
+    On(kHost);
+    LevelManagerWLan::Instance().timeGame = 3;
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        WaitForPage("Victory");
+        WaitForText("DRAW");
+        EXPECT_TRUE(Shows("00 : 00"));
+    }
+    On(kGuest);
+    Tap("LevelManagerWLan.GoRoom");
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        WaitForScene("Room");
+        WaitForText("Map1");
+        EXPECT_EQ(NetworkManagerKorvel::Instance().modePlay, ModePlay::SecretMap);
+    }
+
+    On(kGuest);
+    Tap("UILobbyController.btnLeave");
+    for (const int device : {kHost, kGuest}) {
+        On(device);
+        WaitForScene(device == kGuest ? "Menu" : "Room");
+    }
+    On(kHost);
+    Tap("UILobbyController.btnLeave");
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ServerActive());
 }
 
 TEST_P(TwoPlayers, TheJoinButtonFollowsTheSelectedRoom) {
