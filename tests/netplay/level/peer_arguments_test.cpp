@@ -66,6 +66,17 @@ TEST_F(PeerArguments, TheGuestRefusesCallsThatNoHonestHostSends) {
     EXPECT_FALSE(Runs(cherry, "WLanKorvel.CherryWLan", "RpcChangeTransform", 2.5f, 77.5f));
 }
 
+TEST_F(PeerArguments, AVersusGuestRefusesScoresAndRowsThatNoHonestHostSends) {
+    PlayVersus("#1...2#");
+    UseGuest();
+    const auto map = [](auto... args) { return Runs(Map(), WLanKorvel::LevelManagerWLan::kClass, args...); };
+    EXPECT_TRUE(map("RpcaddScore1", 30, 1));
+    EXPECT_FALSE(map("RpcaddScore1", 30, 2));
+    EXPECT_FALSE(map("RpcaddScore1", -30, 0));
+    EXPECT_FALSE(map("RpcDestroyIce", 2.5f, 90.5f, 1));
+    EXPECT_TRUE(map("RpcSetCheckEndFruit"));
+}
+
 TEST_F(PeerArguments, RoomPlayersTakeOnlyWhatAnHonestPeerSends) {
     using WLanKorvel::NetworkRoomPlayerKorvel;
     constexpr std::string_view kRoomPlayer = NetworkRoomPlayerKorvel::kClass;
