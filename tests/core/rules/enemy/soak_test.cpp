@@ -74,7 +74,9 @@ private:
         const bool inItsWay = enemy.action == ActionEnemy::jump || enemy.action == ActionEnemy::inGroud;
         const bool moved = std::exchange(watch.cell, cell) != cell;
         watch.landed = inItsWay || (watch.landed && !moved);
-        if (moved || !HasFreeSide(cell) || IsRollerAtRest(enemy)) watch.excusedAt = Time::Now();
+        if (moved || !HasFreeSide(cell) || IsRollerAtRest(enemy) || IsWaitingForAWay(enemy, cell)) {
+            watch.excusedAt = Time::Now();
+        }
 
         const std::string& name = enemy.self.Owner().name;
         const auto where = [&] {
@@ -90,6 +92,11 @@ private:
     static bool HasFreeSide(Vec2 cell) {
         return std::ranges::any_of(kDirections,
                                    [cell](Direction way) { return !Probe(cell + Step(way), Mask::kSolid); });
+    }
+
+    // A follower whose prey is walled off stands on the nearest cell that it can reach until a way opens.
+    bool IsWaitingForAWay(const EnemyCore& enemy, Vec2 cell) const {
+        return enemy.follower && enemy.follower->IsEnabled() && graph.NextStep(cell, hero.Position()) == cell;
     }
 
     static bool IsRollerAtRest(const EnemyCore& enemy) {
