@@ -71,6 +71,18 @@ void Get(Call& call) {
     if (const auto* text = std::get_if<std::string>(value)) answer = *text;
 }
 
+// Steps until the page or the scene of that name shows, for at most that many seconds.
+void Wait(Call& call) {
+    const std::string name = call.words.Word();
+    const double seconds = call.words.Number<double>();
+    const auto shows = [&call, &name] {
+        const ScreenState state = call.drive.State();
+        return state.page == name || state.scene == name;
+    };
+    if (!call.drive.StepUntil(shows, seconds))
+        throw DriveError(fmt::format("{} did not show within {} s", name, seconds));
+}
+
 void Date(Call& call) {
     const std::optional<DateTime> time = ParseDate(call.words.Word());
     if (!time) throw DriveError("expected a date such as 2026-12-31T23:59:00");
@@ -170,6 +182,7 @@ constexpr Command kCommands[] = {
     {"step", [](Call& call) { call.drive.Step(call.words.Number<double>()); }},
     {"tap", [](Call& call) { call.drive.Tap(call.words.Rest()); }},
     {"type", [](Call& call) { call.drive.Type(call.words.Rest()); }},
+    {"wait", Wait},
 };
 
 }  // namespace

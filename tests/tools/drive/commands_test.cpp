@@ -88,6 +88,14 @@ TEST_F(DriveCommandsTest, TheDateRunsWithTheClock) {
     EXPECT_EQ(FormatDate(Use<Device>().Now()), "2027-01-01T00:00:00");
 }
 
+TEST_F(DriveCommandsTest, WaitsForAPageOrASceneAndNoLonger) {
+    EXPECT_EQ(Run("wait Login 10"), kOk);
+    EXPECT_EQ(State().scene, "Login");
+    const DateTime before = Use<Device>().Now();
+    EXPECT_THAT(Run("wait Nowhere 2"), HasSubstr("Nowhere did not show within 2 s"));
+    EXPECT_EQ(Use<Device>().Now() - before, std::chrono::seconds(2));
+}
+
 TEST_F(DriveCommandsTest, RefusesAWrongLineAndGoesOn) {
     for (const char* line : {"", "dance", "step", "step soon", "step -1", "step nan", "device -1", "key left",
                              "key tab down", "pointer down 1", "set Key int 1.5", "set Key int 99999999999",
