@@ -97,6 +97,23 @@ TEST_F(HomeRewards, TheLuckyBoxOpensForAWholeVideoAndPaysOnce) {
     EXPECT_FALSE(Offers("LuckyBoxManager.ClamClick"));
 }
 
+TEST_F(HomeRewards, TheLuckyBoxBarFillsWithTenStars) {
+    struct Case {
+        int stars;
+        float fill;
+    };
+    for (const Case c : {Case{12, 1}, {10, 1}, {9, 0.9f}, {0, 0}}) {
+        SCOPED_TRACE(c.stars);
+        UserLocalData::NumberStarToSpin.Set(c.stars);
+        Restart();
+        OpenHome();
+        const LuckyBoxButton& bar = *Find<LuckyBoxButton>();
+        EXPECT_FLOAT_EQ(bar.slider->fill, c.fill);
+        EXPECT_EQ(bar.box2->IsActive(), c.fill == 1);
+        EXPECT_NE(bar.box1->IsActive(), bar.box2->IsActive());
+    }
+}
+
 using LuckyBoxPrize = RuntimeTest;
 
 TEST_F(LuckyBoxPrize, FollowsTheDraw) {
