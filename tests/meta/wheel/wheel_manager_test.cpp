@@ -82,6 +82,22 @@ TEST_F(Wheel, SlowsDownAndStopsOnTheDrawnSlot) {
     EXPECT_EQ(GameData::Shield(), 5 + SDK::ApiInfor().listValueSpin[3]);
 }
 
+TEST_F(Wheel, TheLightStopsOnWhicheverSlotIsDrawn) {
+    UserLocalData::NumberStarToSpin.Set(100);
+    for (int drawn = 0; drawn < 10; ++drawn) {
+        SCOPED_TRACE(drawn);
+        Fix(static_cast<std::size_t>(drawn));
+        Restart();
+        OpenWheel();
+        SpinToResult();
+        EXPECT_EQ(UserLocalData::WheelIndexStart(), drawn);
+        for (int index = 0; const Ref<WheelItem>& slot : WheelManager::Instance().listWheelItemScrips) {
+            EXPECT_EQ(slot->onSelect->IsActive(), index++ == drawn) << index;
+        }
+        WheelManager::Instance().NoThanksSkin();
+    }
+}
+
 TEST_F(Wheel, APrizeOutlastsQuittingAndIsPaidOnce) {
     Fix(5);
     OpenWheel();
