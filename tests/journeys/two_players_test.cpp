@@ -160,6 +160,13 @@ TEST_P(TwoPlayers, TheHostStartsNothingWithoutAMapOfTheChosenMode) {
     Tap("UILobbyController.btnSelectMode");
     Tap("UILobbyController.ChangeMode:1");
     EXPECT_TRUE(startShowsTheWarning());
+
+    // A name without a scene chooses nothing, least of all the first scene of all.
+    UILobbyController::Instance().ChangeNameScene("Map9", "Map 9");
+    Step(0.5);
+    EXPECT_EQ(NetworkManagerKorvel::Instance().gameplayScene,
+              NetworkManagerKorvel::GetIndexByName("level_1"));
+    EXPECT_TRUE(startShowsTheWarning());
     Step(1);
     EXPECT_EQ(Scenes::Active().name, "Room");
 }
