@@ -283,6 +283,7 @@ TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {
         Tap("RoomPanel.ReloadListRoom");
         Step(2);
         EXPECT_EQ(Lists(room), listed) << typed;
+        EXPECT_EQ(Find<RoomPanel>()->TextNoRoom->Owner().IsActive(), !listed) << typed;
         EXPECT_FALSE(Lists(other)) << typed;
     }
 }

@@ -94,20 +94,23 @@ void RoomListPanel::JoinClick() {
 }
 
 bool RoomListPanel::FillList(const std::function<void(ItemListRoom&)>& listed) {
-    for (Object* row : content->Children()) row->Destroy();
+    for (Object* row : content->Children()) {
+        // Gone from the layout at once, though destroyed only at the end of the frame.
+        row->SetActive(false);
+        row->Destroy();
+    }
     selectItem = nullptr;
-    const std::map<std::int64_t, ServerResponseKorvel>& found = Hud().discoveredServers;
-    if (found.empty()) return false;
-
     const std::string& filter = inputSearch->Text();
-    for (const auto& [id, info] : found) {
+    bool any = false;
+    for (const auto& [id, info] : Hud().discoveredServers) {
         if (!filter.empty() && info.nameRoom != filter) continue;
         ItemListRoom& row = *Object::Instantiate(room, {}, content.Get()).Get<ItemListRoom>();
         row.AddClickButton(info);
         row.SetSelect(false);
         listed(row);
+        any = true;
     }
-    return true;
+    return any;
 }
 
 void RoomListPanel::Select(ItemListRoom& row) {

@@ -67,7 +67,8 @@ public:
     Ref<ItemListRoom> selectItem;
 
 protected:
-    // Empties the list and fills it with the rooms that pass the filter. False when none was found.
+    // Empties the list and fills it with the rooms that pass the filter. False when it stays empty, which
+    // the page tells as it tells of a search that found nothing.
     bool FillList(const std::function<void(ItemListRoom&)>& listed);
     void Select(ItemListRoom& row);
     void ShowSearching(const std::string& text, bool isTerm);
