@@ -83,11 +83,16 @@ protected:
                                    [&row](const auto& button) { return button.name == row; });
     }
 
-    static bool GuestCardShows(int skin) {
+    static const SlotRoom* GuestCard() {
         for (const SlotRoom* card : FindAll<SlotRoom>()) {
-            if (card->index == 1) return card->listSkin.at(static_cast<std::size_t>(skin))->IsActive();
+            if (card->index == 1) return card;
         }
-        return false;
+        return nullptr;
+    }
+
+    static bool GuestCardShows(int skin) {
+        const SlotRoom* card = GuestCard();
+        return card && card->listSkin.at(static_cast<std::size_t>(skin))->IsActive();
     }
 
     static bool CanStart() { return Lobby().btnStartGame->IsInteractable(); }
@@ -106,6 +111,7 @@ TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
     Tap("UILobbyController.ReadyGame");
     On(kHost);
     WaitUntil("the start button", CanStart);
+    EXPECT_TRUE(GuestCard()->checkReadly->IsActive());
     Tap("UILobbyController.StartGame");
     for (const int device : {kHost, kGuest}) {
         On(device);
@@ -123,6 +129,8 @@ TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
         On(device);
         WaitForScene("Room");
         WaitForText("Level 2");
+        WaitUntil("the guest's card", [] { return GuestCard() != nullptr; });
+        EXPECT_FALSE(GuestCard()->checkReadly->IsActive());
         EXPECT_EQ(NetworkManagerKorvel::Instance().nameMap, "level_2");
         EXPECT_EQ(NetworkManagerKorvel::Instance().gameplayScene,
                   NetworkManagerKorvel::GetIndexByName("level_2"));
