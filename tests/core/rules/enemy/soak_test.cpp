@@ -15,7 +15,8 @@ namespace {
 // random. It fails the test when an enemy gets where it must not be, or stands for too long.
 class Soak {
 public:
-    Soak(TestRuntime& device, std::uint64_t seed) : device(device), random(seed) {
+    // The seed is gtest's own, so that a failure can be replayed with --gtest_random_seed.
+    Soak(TestRuntime& device, std::uint64_t seed) : device(device), seed(seed), random(seed) {
         Log::SetTap([](Log::Level, std::string_view text) { ADD_FAILURE() << text; }, Log::Level::Error);
         for (EnemyCore* enemy : AllEnemies()) {
             if (enemy->self.Owner().layer == Layer::kEnemy) watches.push_back({enemy});
@@ -23,6 +24,7 @@ public:
     }
 
     void Run(double seconds) {
+        SCOPED_TRACE(fmt::format("--gtest_random_seed={}", seed));
         const double start = Time::Now();
         for (Watch& watch : watches) watch.excusedAt = start;
         for (double next = start; Time::Now() < start + seconds && !testing::Test::HasFailure();) {
@@ -119,6 +121,7 @@ private:
     }
 
     TestRuntime& device;
+    std::uint64_t seed;
     Random random;
     Object& hero = Puppet();
     IceRows& rows = *Find<IceRows>();
