@@ -38,8 +38,9 @@ TEST_F(LanguagesJourney, AChosenLanguageShowsAtOnceAndStaysAfterARestart) {
         EXPECT_THAT(texts, Contains(TextOf(language, "language.title"))) << language;
         EXPECT_THAT(texts, Contains(TextOf(language, "home.shop"))) << language;
         EXPECT_THAT(texts, Contains(TextOf(language, "LEVEL") + " 1")) << language;
-        if (language != languages.front())
+        if (language != languages.front()) {
             EXPECT_THAT(texts, Not(Contains(TextOf(languages.front(), "home.gallery")))) << language;
+        }
     }
 
     Restart();
