@@ -76,6 +76,22 @@ protected:
         Tap(fmt::format("SelectLevel.ButtonClick:{}", level));
     }
 
+    void WaitUntilBothAreHome() {
+        for (const int device : {kHost, kGuest}) {
+            On(device);
+            WaitForScene("Menu");
+            EXPECT_FALSE(NetworkManager::ClientActive());
+        }
+    }
+
+    // The guest marks ready, and the host's start button comes on.
+    void GuestIsReady() {
+        On(kGuest);
+        Tap("UILobbyController.ReadyGame");
+        On(kHost);
+        WaitUntil("the start button", CanStart);
+    }
+
     static const UILobbyController& Lobby() { return UILobbyController::Instance(); }
     bool Lists(const std::string& room) const {
         const std::string row = "RoomPanel.IteamClick:" + room;
@@ -108,9 +124,7 @@ TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
     On(kGuest);
     WaitForText("Level 1");
     EXPECT_FALSE(Lobby().btnChange->Owner().IsActive());
-    Tap("UILobbyController.ReadyGame");
-    On(kHost);
-    WaitUntil("the start button", CanStart);
+    GuestIsReady();
     EXPECT_TRUE(GuestCard()->checkReadly->IsActive());
     Tap("UILobbyController.StartGame");
     for (const int device : {kHost, kGuest}) {
@@ -139,18 +153,12 @@ TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
 
     On(kHost);
     Tap("UILobbyController.btnLeave");
-    for (const int device : {kHost, kGuest}) {
-        On(device);
-        WaitForScene("Menu");
-        EXPECT_FALSE(NetworkManager::ClientActive());
-    }
+    WaitUntilBothAreHome();
 }
 
 TEST_P(TwoPlayers, TheHostStartsNothingWithoutAMapOfTheChosenMode) {
     Join(kGuest, Host());
-    Tap("UILobbyController.ReadyGame");
-    On(kHost);
-    WaitUntil("the start button", CanStart);
+    GuestIsReady();
     const auto startShowsTheWarning = [this] {
         Tap("UILobbyController.StartGame");
         const bool warned = Lobby().warningPanel->IsActive();
@@ -201,9 +209,7 @@ TEST_P(TwoPlayers, AGuestWhoComesLaterSeesTheChoiceAsItIsNow) {
 TEST_P(TwoPlayers, WhenTheGuestLeavesTheRoomTakesANewOne) {
     const std::string room = Host();
     Join(kGuest, room);
-    Tap("UILobbyController.ReadyGame");
-    On(kHost);
-    WaitUntil("the start button", CanStart);
+    GuestIsReady();
 
     On(kGuest);
     Tap("UILobbyController.btnLeave");
@@ -254,20 +260,14 @@ TEST_P(TwoPlayers, GoingHomeFromALevelTakesBothHome) {
     const std::string room = Host();
     ChooseLevel(1);
     Join(kGuest, room);
-    Tap("UILobbyController.ReadyGame");
-    On(kHost);
-    WaitUntil("the start button", CanStart);
+    GuestIsReady();
     Tap("UILobbyController.StartGame");
     On(kGuest);
     WaitForScene("level_1");
     Step(2);
     Tap("UIControllerWLan.PauseClick");
     Tap("UIControllerWLan.GoHomeClick");
-    for (const int device : {kGuest, kHost}) {
-        On(device);
-        WaitForScene("Menu");
-        EXPECT_FALSE(NetworkManager::ClientActive());
-    }
+    WaitUntilBothAreHome();
 }
 
 TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {
