@@ -34,12 +34,41 @@ Flood Hopping(const LevelData& level, Vec2 from) {
     });
 }
 
-// Only walls keep a player out, since ice can always be broken and fire smothered.
+// Whether a row of ice can reach the fire from where the player has got to, however often it lights again. A
+// row goes the way that the player faces, and a player turns on the spot only towards something solid: facing
+// a fire means walking into it. So the player has to come to the row's start that way.
+bool CanSmother(const LevelData& level, const Flood& reach, Vec2 fire) {
+    const auto isChanger = [&](Vec2 cell) {
+        return std::ranges::count(level.changers, cell, &LevelData::Changer::position) > 0;
+    };
+    return std::ranges::any_of(kDirections, [&](Direction way) {
+        for (Vec2 stand = fire - Step(way); !level.IsWall(stand); stand -= Step(way)) {
+            if (reach.CostTo(stand) && reach.CostTo(stand - Step(way))) return true;
+            if (isChanger(stand)) break;
+        }
+        return false;
+    });
+}
+
+// Ice can always be broken, so walls keep a player out, and fires that no row of ice can reach.
+Flood OnFoot(const LevelData& level, Vec2 start) {
+    std::vector<Vec2> burning = level.fireTiles;
+    for (;;) {
+        Flood reach = Flood::Walking(level, start, burning);
+        const auto smothered =
+            std::ranges::find_if(burning, [&](Vec2 fire) { return CanSmother(level, reach, fire); });
+        if (smothered == burning.end()) return reach;
+        burning.erase(smothered);
+    }
+}
+
 void CheckReach(const LevelData& level, int player, Faults& faults) {
-    const Flood reach = Flood::Walking(level, level.starts[player]);
-    const auto require = [&](const std::vector<Vec2>& cells, std::string_view what) {
-        const auto lost =
-            std::ranges::find_if(cells, [&](Vec2 at) { return !level.IsWall(at) && !reach.CostTo(at); });
+    const Flood reach = OnFoot(level, level.starts[player]);
+    // What moves gets off a fire again.
+    const auto require = [&](const std::vector<Vec2>& cells, std::string_view what, bool moves = false) {
+        const auto lost = std::ranges::find_if(cells, [&](Vec2 at) {
+            return !level.IsWall(at) && !reach.CostTo(at) && !(moves && Holds(level.fireTiles, at));
+        });
         if (lost == cells.end()) return;
         faults.push_back(
             fmt::format("{} {}, out of player {}'s reach", what, Describe(level, *lost), player + 1));
@@ -49,14 +78,15 @@ void CheckReach(const LevelData& level, int player, Faults& faults) {
     for (const LevelData::Pickup& pickup : level.pickups) require({pickup.position}, "a pickup lies at");
     for (const LevelData::Wave& wave : level.waves) {
         require(wave.positions, "a fruit lies at");
-        if (wave.fruit == FruitKind::Cherry) require(level.teleportArea.Cells(), "a cherry can land on");
+        if (wave.fruit == FruitKind::Cherry)
+            require(level.teleportArea.Cells(), "a cherry can land on", true);
         // One flood serves them all: a pineapple that cannot walk to the first has been reported above.
         if (wave.fruit == FruitKind::Pineapple) {
-            require(Hopping(level, wave.positions.front()).Cells(), "a pineapple can hop to");
+            require(Hopping(level, wave.positions.front()).Cells(), "a pineapple can hop to", true);
         }
     }
     if (std::ranges::count(level.enemies, EnemyKind::Burrower, &LevelData::Enemy::kind) > 0) {
-        require(level.burrowArea.Cells(), "a burrower can surface at");
+        require(level.burrowArea.Cells(), "a burrower can surface at", true);
     }
 }
 

@@ -11,6 +11,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 std::vector<std::string> FaultsOf(std::string_view row, FruitKind fruit = FruitKind::Banana,
                                   std::string_view settings = "") {
@@ -23,6 +24,15 @@ TEST(LevelCheck, OnlyWallsPutSomethingOutOfReach) {
     EXPECT_THAT(FaultsOf("1o#2"), Contains("a fruit lies at column 3, row 2, out of player 2's reach"));
     EXPECT_THAT(FaultsOf("1o#*"), Contains(HasSubstr("a star lies at column 5")));
     EXPECT_THAT(FaultsOf("1o#k"), Contains(HasSubstr("a pickup lies at column 5")));
+}
+
+TEST(LevelCheck, AFireIsSmotheredOnlyByOneWhoWalksTowardsIt) {
+    // Facing the fire from the start means stepping into it.
+    EXPECT_THAT(FaultsOf("1Fo"), Contains("a fruit lies at column 4, row 2, out of player 1's reach"));
+    EXPECT_THAT(FaultsOf(".1Fo"), IsEmpty());
+    // What moves on does not stay on the fire.
+    EXPECT_THAT(FaultsOf("1Fo", FruitKind::Cherry, "teleport_area = { columns = [2, 3], rows = [2, 2] }"),
+                Not(Contains(HasSubstr("a cherry can land on"))));
 }
 
 TEST(LevelCheck, FindsPocketsThatAFruitOrABurrowerCanGetInto) {
