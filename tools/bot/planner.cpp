@@ -40,6 +40,8 @@ public:
     // True if a plan was found that has all that is asked of it.
     bool Run(int prospects);
     Plan Best() const;
+    // Moves to where the goals are nearest, for goals beyond the horizon; empty if none gets any nearer.
+    Plan Nearer() const;
 
 private:
     struct Node {
@@ -77,6 +79,9 @@ private:
     std::map<const Terrain*, Estimate> estimates;
     const Node* complete = nullptr;
     const Node* longest = nullptr;
+    // The safe prospect that leaves the fewest beats to a goal, and those beats.
+    const Node* nearest = nullptr;
+    int nearestToGo = kUnreachable;
 };
 
 bool Search::Retrace(const Plan& plan) {
@@ -121,6 +126,12 @@ Plan Search::Best() const {
     return plan;
 }
 
+Plan Search::Nearer() const {
+    Plan plan;
+    for (const Node* node = nearest; node && node->parent; node = node->parent) plan.push_front(node->move);
+    return plan;
+}
+
 void Search::Expand(const Node& node) {
     Try(node, {Kind::Wait});
     for (const Direction way : kDirections) {
@@ -151,6 +162,11 @@ const Search::Node& Search::Add(Node added) {
                                   : EstimateFor(*prospect.terrain).beats[prospect.cell] +
                                         std::max(0, prospect.thawed - prospect.beat) + aftermath;
     open.push({node.cost + kEagerness * static_cast<float>(toGo), nodes.size() - 1});
+    const bool nearer = toGo < nearestToGo || (toGo == nearestToGo && node.cost < nearest->cost);
+    if (!node.arrived && prospect.risk < kTolerableRisk && nearer) {
+        nearest = &node;
+        nearestToGo = toGo;
+    }
     if (BeatsLeft(node) == 0 && (!complete || node.cost < complete->cost)) complete = &node;
     if (!longest || prospect.beat > longest->prospect.beat) longest = &node;
     return node;
@@ -195,6 +211,9 @@ Plan MakePlan(const Board& board, const Outlook& outlook, const std::vector<Goal
     Search search(board, outlook, goals);
     const bool works = search.Retrace(earlier);
     if (search.Run(works ? kShortSearch : kLongSearch) || goals.empty()) return search.Best();
+    // A long way round, such as through one fire after another, is gone a stretch at a time while nobody
+    // hunts the hero.
+    if (Plan nearer = search.Nearer(); !nearer.empty() && !outlook.IsHunted()) return nearer;
     return MakePlan(board, outlook, {}, earlier);
 }
 
