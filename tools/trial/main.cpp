@@ -15,12 +15,18 @@ namespace frostrow {
 namespace {
 
 constexpr std::array kStyles{Bot::Style::Careful, Bot::Style::Careless};
+constexpr int kVersusMaps = 6;
 
 struct Game {
+    std::string scene;
+    // Of a campaign level, and 0 for a map.
     int level;
-    Bot::Style style;
+    // None for two careful bots together.
+    std::optional<Bot::Style> style;
     int seed;
     Outcome outcome{};
+
+    Outcome Play() const { return style ? PlayTrial(level, *style, seed) : PlayTogether(scene, seed); }
 };
 
 // Memory that forked processes share. It lasts as long as the program.
@@ -40,8 +46,7 @@ void PlayAll(std::vector<Game>& games, unsigned jobs) {
         const pid_t child = fork();
         if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
         if (child > 0) continue;
-        for (std::size_t i = taken++; i < games.size(); i = taken++)
-            outcomes[i] = PlayTrial(games[i].level, games[i].style, games[i].seed);
+        for (std::size_t i = taken++; i < games.size(); i = taken++) outcomes[i] = games[i].Play();
         std::_Exit(EXIT_SUCCESS);
     }
     for (int status = 0; wait(&status) > 0;) {
@@ -50,21 +55,22 @@ void PlayAll(std::vector<Game>& games, unsigned jobs) {
     for (std::size_t i = 0; i < games.size(); ++i) games[i].outcome = outcomes[i];
 }
 
-// A line for the games of the levels from `first` to `last`, if there were any.
-void Report(std::string_view title, const std::vector<Game>& games, int first, int last) {
+// A line for the games of these scenes, if there were any.
+void Report(std::string_view title, const std::vector<Game>& games, const std::vector<std::string>& scenes,
+            const std::vector<std::optional<Bot::Style>>& styles) {
     std::string line;
     std::string losses;
-    for (const Bot::Style style : kStyles) {
+    for (const std::optional<Bot::Style> style : styles) {
         int played = 0;
         int won = 0;
         double seconds = 0;
-        for (const auto& [level, itsStyle, seed, outcome] : games) {
-            if (level < first || level > last || itsStyle != style) continue;
+        for (const auto& [scene, level, itsStyle, seed, outcome] : games) {
+            if (std::ranges::count(scenes, scene) == 0 || itsStyle != style) continue;
             ++played;
             if (outcome.end == Outcome::End::Won) {
                 ++won;
                 seconds += outcome.seconds;
-            } else if (first == last && style != Bot::Style::Careless) {
+            } else if (scenes.size() == 1 && style != Bot::Style::Careless) {
                 losses += fmt::format(
                     "  {}: {}", seed,
                     outcome.end == Outcome::End::Died ? fmt::format("{:.1f} s", outcome.seconds) : "stuck");
@@ -84,6 +90,8 @@ int main(int argc, char** argv) {
     using namespace frostrow;
     std::vector<int> levels;
     int seeds = 10;
+    bool together = false;
+    bool maps = false;
     unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
 
     CLI::App app("Has the bots play campaign levels, and prints how often and how fast they win.",
@@ -95,22 +103,43 @@ int main(int argc, char** argv) {
     app.add_option("--jobs", jobs, "Play this many games at a time")
         ->check(CLI::PositiveNumber)
         ->option_text("N");
+    app.add_flag("--together", together, "Have two careful bots play each level together");
+    app.add_flag("--maps", maps,
+                 "Have two careful bots play the versus maps' mazes together, in place of levels");
 
     return RunProgram(app, argc, argv, [&] {
+        std::vector<std::optional<Bot::Style>> styles(kStyles.begin(), kStyles.end());
+        if (together || maps) styles = {std::nullopt};
+        std::vector<std::pair<std::string, int>> played;
+        for (int number = 1; number <= (maps ? kVersusMaps : kLastLevel); ++number) {
+            if (maps) played.emplace_back(fmt::format("Map{}", number), 0);
+            if (!maps && (levels.empty() || std::ranges::count(levels, number) > 0))
+                played.emplace_back(LevelSceneName(number), number);
+        }
         std::vector<Game> games;
-        for (int level = 1; level <= kLastLevel; ++level) {
-            if (!levels.empty() && std::ranges::count(levels, level) == 0) continue;
-            for (const Bot::Style style : kStyles) {
-                for (int seed = 1; seed <= seeds; ++seed) games.push_back({level, style, seed});
+        std::vector<std::string> scenes;
+        for (const auto& [scene, level] : played) {
+            scenes.push_back(scene);
+            for (const std::optional<Bot::Style> style : styles) {
+                for (int seed = 1; seed <= seeds; ++seed) games.push_back({scene, level, style, seed});
             }
         }
         PlayAll(games, jobs);
 
-        fmt::print("{:<10}{:>15}{:>15}  {}\n", "", "careful", "careless", "seeds that the careful bot lost");
-        for (int level = 1; level <= kLastLevel; ++level) Report(LevelSceneName(level), games, level, level);
-        for (int last = kLevelsPerChapter; last <= kLastLevel; last += kLevelsPerChapter)
-            Report(fmt::format("chapter {}", last / kLevelsPerChapter), games, last - kLevelsPerChapter + 1,
-                   last);
+        if (styles.size() == 1) {
+            fmt::print("{:<10}{:>15}  {}\n", "", "together", "seeds that they lost");
+        } else {
+            fmt::print("{:<10}{:>15}{:>15}  {}\n", "", "careful", "careless",
+                       "seeds that the careful bot lost");
+        }
+        for (const std::string& scene : scenes) Report(scene, games, {scene}, styles);
+        if (maps) return EXIT_SUCCESS;
+        for (int last = kLevelsPerChapter; last <= kLastLevel; last += kLevelsPerChapter) {
+            std::vector<std::string> chapter;
+            for (int level = last - kLevelsPerChapter + 1; level <= last; ++level)
+                chapter.push_back(LevelSceneName(level));
+            Report(fmt::format("chapter {}", last / kLevelsPerChapter), games, chapter, styles);
+        }
         return EXIT_SUCCESS;
     });
 }
