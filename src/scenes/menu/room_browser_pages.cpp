@@ -43,7 +43,7 @@ struct Browser {
 Browser AddBrowser(Menu& menu, RoomListPanel& panel, const std::string& pageName) {
     Object& page = panel.Owner();
     AddBackdrop(page, "backdrop/page");
-    AddRibbon(page, Term{"room.title"}, Top(0, -80, 640, 120));
+    AddRibbon(page, Term{"room.title"}, Top(0, -80, 500, 120));
     panel.sceneRoom = WLanKorvel::NetworkManagerKorvel::GetIndexByName(kRoomScene);
     panel.room = FurnishRoomRow;
 

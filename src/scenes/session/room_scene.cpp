@@ -111,7 +111,7 @@ void AddModeCard(UILobbyController& lobby, Object& canvas) {
     lobby.nameMap = AddText(card, "", At(0, -40, 560, 64), Ink(46));
     lobby.btnChange = AddButton(card, "Change Level", At(0, -150, 420, 110), Tone::Blue, "icon/next");
     lobby.btnSelectMode =
-        AddButton(card, Term{"lobby.mode"}, Bottom(0, 80, 420, 110), Tone::Purple, "icon/settings");
+        AddButton(card, Term{"lobby.mode"}, Bottom(0, 110, 420, 110), Tone::Purple, "icon/settings");
     Clicks(*lobby.btnChange);
     Clicks(*lobby.btnSelectMode);
 }
