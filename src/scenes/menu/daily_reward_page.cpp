@@ -54,7 +54,7 @@ DayOfReward& AddDay(Object& strip, int day) {
     cell.checkImage = AddCard(box, Fill(), Tone::Green);
     cell.checkImage->Get<Image>()->color.a = 0.6f;
     AddTick(*cell.checkImage, {186, 210}, 110);
-    Label& today = AddText(AddPicture(box, Toned("ui/button", Tone::Red), Top(0, 0, 260, 76)),
+    Label& today = AddText(AddPicture(box, Toned("ui/button", Tone::Red), Top(0, 14, 260, 76)),
                            Term{"daily.today"}, Inset(24, 4, 24, 14), Outlined(42));
     cell.selectArrow = today.Owner().Parent();
     Bob(*cell.selectArrow, 8, 0.6f);
