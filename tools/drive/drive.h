@@ -7,6 +7,7 @@
 #include "drive/handset.h"
 #include "drive/screen_state.h"
 #include "engine/ports/input_event.h"
+#include "netplay/session/network_discovery_korvel.h"
 #include "platform/frame_clock.h"
 
 namespace frostrow {
@@ -37,6 +38,16 @@ public:
 
     // Launches a level or the maze as the game would, locked or not, and steps until it has loaded.
     void Play(const std::string& scene);
+    // Takes devices 0 and 1 through a room into that campaign level together, as the lobby would. Device 1
+    // joins at device 0's server address with `hostAddress` for its host, as if it had heard from there.
+    // Steps until both have loaded the level; device 0 is then selected.
+    void PlayTogether(const std::string& scene, const std::string& hostAddress);
+    // These take the selected device home first, as the browser's buttons would. HostRoom opens a room and
+    // gives its id; JoinRoom searches until it finds a room with a free slot, and enters it.
+    std::string HostRoom();
+    WLanKorvel::ServerResponseKorvel JoinRoom(double seconds);
+    // The host of a room with a guest takes both to that campaign level.
+    void StartTogether(const std::string& scene);
 
     // Arrives in the next frame.
     void Send(const InputEvent& event);
@@ -48,6 +59,10 @@ public:
     ScreenState State() const { return ScreenState::Read(); }
 
 private:
+    void GoHome();
+    void AwaitGuest();
+    void AwaitLevel(const std::string& scene);
+    static void PlayTogetherHere();
     void BootAll();
     void StepFrame();
 

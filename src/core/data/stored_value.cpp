@@ -49,7 +49,7 @@ void StoredValue<T>::Set(T value) const {
 template <class T>
 void StoredValue<T>::Add(int amount) const requires std::same_as<T, int> {
     using Limits = std::numeric_limits<int>;
-    const std::int64_t sum = std::int64_t{(*this)()} + amount;
+    const std::int64_t sum = static_cast<std::int64_t>((*this)()) + amount;
     Set(static_cast<int>(std::clamp<std::int64_t>(sum, Limits::min(), Limits::max())));
 }
 

@@ -70,6 +70,15 @@ bool Restore(const std::string& key, int value) {
     return true;
 }
 
+}  // namespace
+
+bool RestoreCloudValue(const std::string& key, std::string_view text) {
+    const std::optional<int> value = ParseInt(text);
+    return value && Restore(key, *value);
+}
+
+namespace {
+
 // Gives what `read` finds among the guest's values.
 template <class Read>
 auto AsGuest(Read read) {
@@ -238,9 +247,7 @@ void PlayfabDataServer::GetDataSuccess(const std::string& key, const std::string
     if (key == kAnchorKey) isCreatedAccount = true;
     if (latestWrite[key] > readFrom) return;
 
-    const std::optional<int> value = ParseInt(text);
-    if (!value || !Restore(key, *value))
-        return Log::Warning("The cloud's {} is unusable and not applied", key);
+    if (!RestoreCloudValue(key, text)) return Log::Warning("The cloud's {} is unusable and not applied", key);
     PostEvent(*this, EventID::UpdateData);
     PostEvent(*this, EventID::SetDiamond);
 }

@@ -60,4 +60,8 @@ private:
     int readFrom = 0;
 };
 
+// Stores one of the account's values as the cloud holds it. False, with nothing changed, when the text is
+// no number or the number is out of that value's range; a key that is no such value changes nothing.
+bool RestoreCloudValue(const std::string& key, std::string_view text);
+
 }  // namespace frostrow
