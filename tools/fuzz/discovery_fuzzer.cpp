@@ -38,7 +38,11 @@ class Neighbourhood {
 public:
     Neighbourhood() {
         for (Runtime& device : devices) Boot(device, static_cast<int>(&device - devices));
-        On(devices[kHost], [] { Find<NetworkDiscoveryHUDKorvel>()->StartHost(); });
+        On(devices[kHost], [] {
+            NetworkManagerKorvel::Instance().SetMinPlayer(kRoomSize);
+            NetworkManagerKorvel::Instance().onlineScene = NetworkManagerKorvel::GetIndexByName(kRoomScene);
+            Find<NetworkDiscoveryHUDKorvel>()->StartHost();
+        });
         On(devices[kSearcher], [] { Find<NetworkDiscoveryHUDKorvel>()->FindServer({}); });
         stranger = network.MakeDatagrams(kStranger)->Open(Datagrams::kAnyPort);
         Run();
