@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ports/settings.h"
+#include "engine/scene/scenes.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_discovery_korvel.h"
 #include "netplay/session/network_manager_korvel.h"
@@ -141,6 +142,31 @@ TEST_F(NetworkDiscoveryTest, StoppingClosesEverySocket) {
     lan.RunFrames(2);
     stranger.reset();
     EXPECT_EQ(lan.network.OpenSockets(), 0u);
+}
+
+TEST_F(NetworkDiscoveryTest, ATakenPortLeavesTheHostAtHomeAndSaysWhy) {
+    struct Case {
+        std::string_view taken;
+        std::string_view error;
+    };
+    for (const Case& test : {Case{"discovery", "The room cannot be advertised: port 47777 is taken"},
+                             Case{"session", "The session cannot start: port 7777 is taken"}}) {
+        SCOPED_TRACE(test.taken);
+        std::unique_ptr<DatagramSocket> discovery;
+        std::unique_ptr<Transport> session = lan.network.MakeTransport(0);
+        if (test.taken == "discovery") {
+            discovery = lan.network.MakeDatagrams(0)->Open(47777);
+        } else {
+            session->Listen();
+        }
+        const std::size_t blocking = lan.network.OpenSockets();
+
+        Host();
+        EXPECT_THAT(lan.host.TakeLog(Log::Level::Error), ElementsAre(test.error));
+        EXPECT_FALSE(On(lan.host, [] { return NetworkManager::ClientActive(); }));
+        EXPECT_EQ(On(lan.host, [] { return Scenes::Active().name; }), "Menu");
+        EXPECT_EQ(lan.network.OpenSockets(), blocking);
+    }
 }
 
 }  // namespace
