@@ -119,20 +119,14 @@ nlohmann::json DriveProcess::Await(std::chrono::seconds patience) {
     const std::optional<std::string> line = ReadLine(patience);
     if (!line)
         throw std::runtime_error(fmt::format("the drive did not answer within {} s", patience.count()));
-    nlohmann::json answer = nlohmann::json::parse(*line);
-    if (!answer.value("ok", false)) throw std::runtime_error("the drive answered " + *line);
-    return answer;
-}
-
-std::optional<nlohmann::json> DriveProcess::Poll() {
-    const std::optional<std::string> line = ReadLine(0ms);
-    if (!line) return std::nullopt;
     return nlohmann::json::parse(*line);
 }
 
 nlohmann::json DriveProcess::Ask(const std::string& command, std::chrono::seconds patience) {
     Send(command);
-    return Await(patience);
+    nlohmann::json answer = Await(patience);
+    if (!answer.value("ok", false)) throw std::runtime_error(command + " was answered " + answer.dump());
+    return answer;
 }
 
 std::optional<std::string> DriveProcess::ReadLine(std::chrono::milliseconds patience) {

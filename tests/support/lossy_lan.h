@@ -42,10 +42,9 @@ public:
     ~DriveProcess();
 
     void Send(const std::string& command);
-    // The next answer. Throws if none comes in time or if it is not ok.
+    // The next answer, ok or not. Throws if none comes in time.
     nlohmann::json Await(std::chrono::seconds patience);
-    // The next answer if one is there already.
-    std::optional<nlohmann::json> Poll();
+    // Throws also if the answer is not ok.
     nlohmann::json Ask(const std::string& command, std::chrono::seconds patience);
 
 private:

@@ -48,14 +48,6 @@ void SwitchBot(Call& call) {
     if (style) bot.emplace(*style);
 }
 
-void Host(Call& call) { call.answer["room"] = call.drive.HostRoom(); }
-
-void Join(Call& call) {
-    const WLanKorvel::ServerResponseKorvel room = call.drive.JoinRoom(call.words.Number<double>());
-    call.answer["room"] = room.nameRoom.value_or("");
-    call.answer["host"] = room.EndPoint.Host();
-}
-
 void Set(Call& call) {
     enum class Type { Int, Real, Text };
     const std::string key = call.words.Word();
@@ -177,8 +169,6 @@ constexpr Command kCommands[] = {
     {"device", [](Call& call) { call.drive.Select(call.words.Number<int>()); }},
     {"get", Get},
     {"heard", TellHeard},
-    {"host", Host},
-    {"join", Join},
     {"key", Key},
     {"link", Link},
     {"play", [](Call& call) { call.drive.Play(call.words.Word()); }},
@@ -191,7 +181,6 @@ constexpr Command kCommands[] = {
     {"state", State},
     {"step", [](Call& call) { call.drive.Step(call.words.Number<double>()); }},
     {"tap", [](Call& call) { call.drive.Tap(call.words.Rest()); }},
-    {"together", [](Call& call) { call.drive.StartTogether(call.words.Word()); }},
     {"type", [](Call& call) { call.drive.Type(call.words.Rest()); }},
     {"wait", Wait},
 };

@@ -6,7 +6,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/scroll_view.h"
-#include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_manager_korvel.h"
 #include "scenes/session/session_manager.h"
 
@@ -121,71 +120,40 @@ void Drive::Play(const std::string& scene) {
 }
 
 void Drive::PlayTogether(const std::string& scene, const std::string& hostAddress) {
-    Select(1);
-    GoHome();
-    Select(0);
-    HostRoom();
+    for (const int number : {1, 0}) {
+        Select(number);
+        GoHome();
+    }
+    if (ModeOfScene(scene) != ModePlay::LevelMap)
+        throw DriveError(fmt::format("{} is no campaign level", scene));
+    NetworkManagerKorvel::Instance().StartHost();
     std::optional<Uri> host = Use<Transport>().ServerUri();
     if (!host) throw DriveError("device 0 cannot host");
     host->host = hostAddress;
 
     Select(1);
     NetworkManagerKorvel::Instance().StartClient(*host);
-    AwaitGuest();
-    Select(0);
-    StartTogether(scene);
-    AwaitLevel(scene);
-    Select(1);
-    AwaitLevel(scene);
-    Select(0);
-}
-
-std::string Drive::HostRoom() {
-    GoHome();
-    NetworkDiscoveryHUDKorvel& browser = NetworkDiscoveryHUDKorvel::Instance();
-    browser.StartHost();
-    if (!NetworkManager::ServerActive()) throw DriveError("the room cannot be opened");
-    return browser.IDRoom;
-}
-
-ServerResponseKorvel Drive::JoinRoom(double seconds) {
-    GoHome();
-    NetworkDiscoveryHUDKorvel& browser = NetworkDiscoveryHUDKorvel::Instance();
-    std::optional<ServerResponseKorvel> found;
-    const auto take = [&] {
-        const auto free = std::ranges::find_if(browser.discoveredServers, [](const auto& entry) {
-            return entry.second.numberPlayer < kRoomSize;
-        });
-        if (free != browser.discoveredServers.end()) found = free->second;
+    const auto met = [] {
+        const NetworkManagerKorvel* session = NetworkManagerKorvel::Existing();
+        return session && session->GetNumberRoomSlots() == kRoomSize;
     };
-    // Each search lasts as long as the browser's, and the next begins when one has found nothing.
-    bool over = false;
-    const auto begin = [&] {
-        over = false;
-        browser.FindServer([&over] { over = true; });
-    };
-    const auto search = [&] {
-        if (!std::exchange(over, false)) return false;
-        take();
-        if (!found) begin();
-        return found.has_value();
-    };
-    begin();
-    if (!StepUntil(search, seconds)) throw DriveError("no room was found");
+    if (!StepUntil(met, kLongestLoad)) throw DriveError("device 1 did not get into the room");
+    // Long enough for the guest's skin to reach the host and come back.
+    Step(0.5);
 
-    browser.Connect(*found);
-    AwaitGuest();
-    return *found;
-}
-
-void Drive::StartTogether(const std::string& scene) {
-    if (!NetworkManager::ServerActive()) throw DriveError("this device hosts no room");
-    if (ModeOfScene(scene) != ModePlay::LevelMap)
-        throw DriveError(fmt::format("{} is no campaign level", scene));
-    if (NetworkManagerKorvel::Instance().GetNumberRoomSlots() < kRoomSize)
-        throw DriveError("the room has no guest");
-    PlayTogetherHere();
+    // What the lobby sets on each device for a campaign level together.
+    for (const int number : {1, 0}) {
+        Select(number);
+        GameData::CheckPlayMode1Player.Set(false);
+        ApplyModePlay(ModePlay::LevelMap);
+    }
     NetworkManagerKorvel::Instance().NextLevel(scene);
+    const auto loaded = [&] { return Scenes::Active().name == scene && !Scenes::IsLoading(); };
+    for (const int number : {1, 0}) {
+        Select(number);
+        if (!StepUntil(loaded, kLongestLoad))
+            throw DriveError(fmt::format("device {} did not load {}", number, scene));
+    }
 }
 
 void Drive::GoHome() {
@@ -194,38 +162,12 @@ void Drive::GoHome() {
     };
     if (!StepUntil(pastSplash, kLongestLoad)) throw DriveError("the game did not get past its splash");
     Time::SetScale(1);
-    // A bare room, as in the tests, where the game brings none.
-    if (!Scenes::Find(kRoomScene)) Scenes::Add(std::string(kRoomScene), [] {});
-    if (!Resources::Find(kRoomPlayerResource))
-        Resources::Add(std::string(kRoomPlayerResource), FurnishRoomPlayer);
     if (NetworkManagerKorvel* session = NetworkManagerKorvel::Existing()) session->EndSession();
     Scenes::Load("Menu");
     const auto atHome = [] { return Scenes::Active().name == "Menu" && !Scenes::IsLoading(); };
     if (!StepUntil(atHome, kLongestLoad)) throw DriveError("the home screen did not load");
     NetworkManagerKorvel::Instance().SetMinPlayer(kRoomSize);
     NetworkManagerKorvel::Instance().onlineScene = NetworkManagerKorvel::GetIndexByName(kRoomScene);
-}
-
-void Drive::AwaitGuest() {
-    const auto met = [] {
-        const NetworkManagerKorvel* session = NetworkManagerKorvel::Existing();
-        return session && session->GetNumberRoomSlots() == kRoomSize;
-    };
-    if (!StepUntil(met, kLongestLoad)) throw DriveError("this device did not get into the room");
-    // Long enough for the guest's skin to reach the host and come back.
-    Step(0.5);
-    PlayTogetherHere();
-}
-
-void Drive::AwaitLevel(const std::string& scene) {
-    const auto loaded = [&] { return Scenes::Active().name == scene && !Scenes::IsLoading(); };
-    if (!StepUntil(loaded, kLongestLoad)) throw DriveError(fmt::format("{} did not load", scene));
-}
-
-// What the lobby sets on each device for a campaign level together.
-void Drive::PlayTogetherHere() {
-    GameData::CheckPlayMode1Player.Set(false);
-    ApplyModePlay(ModePlay::LevelMap);
 }
 
 void Drive::Send(const InputEvent& event) { Input::Push(event); }

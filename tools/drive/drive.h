@@ -7,7 +7,6 @@
 #include "drive/handset.h"
 #include "drive/screen_state.h"
 #include "engine/ports/input_event.h"
-#include "netplay/session/network_discovery_korvel.h"
 #include "platform/frame_clock.h"
 
 namespace frostrow {
@@ -42,12 +41,6 @@ public:
     // joins at device 0's server address with `hostAddress` for its host, as if it had heard from there.
     // Steps until both have loaded the level; device 0 is then selected.
     void PlayTogether(const std::string& scene, const std::string& hostAddress);
-    // These take the selected device home first, as the browser's buttons would. HostRoom opens a room and
-    // gives its id; JoinRoom searches until it finds a room with a free slot, and enters it.
-    std::string HostRoom();
-    WLanKorvel::ServerResponseKorvel JoinRoom(double seconds);
-    // The host of a room with a guest takes both to that campaign level.
-    void StartTogether(const std::string& scene);
 
     // Arrives in the next frame.
     void Send(const InputEvent& event);
@@ -59,10 +52,8 @@ public:
     ScreenState State() const { return ScreenState::Read(); }
 
 private:
+    // Past the splash to the home screen, ready to open or enter a room.
     void GoHome();
-    void AwaitGuest();
-    void AwaitLevel(const std::string& scene);
-    static void PlayTogetherHere();
     void BootAll();
     void StepFrame();
 
