@@ -50,6 +50,22 @@ TEST_F(EventBus, DropsAListenerThatThrowsAndGoesOn) {
                 ElementsAre("Error when PostEvent : Victory, message : no fruit"));
 }
 
+TEST_F(EventBus, WarnsOnlyOfAnEventThatHasNoListenerLeft) {
+    Add('a', [] { throw std::runtime_error("no fruit"); });
+    EXPECT_EQ(Post(), "a");
+    EXPECT_EQ(Post(), "");
+    const auto stranger = std::make_shared<EventDispatcher::Callback>([](const Event&) {});
+    EventDispatcher::RemoveListener(EventID::Die, stranger);
+    Add('b');
+    EventDispatcher::RemoveListener(EventID::Victory, stranger);
+
+    EXPECT_THAT(TakeLog(Log::Level::Warning),
+                ElementsAre("Error when PostEvent : Victory, message : no fruit",
+                            "PostEvent, event : Victory, no listener for this event",
+                            "RemoveListener, event : Die, no listener found"));
+    EXPECT_EQ(Post(), "b");
+}
+
 TEST_F(EventBus, ListenersMayComeAndGoDuringAPost) {
     EventDispatcher::Listener first;
     EventDispatcher::Listener third;
