@@ -9,13 +9,17 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
+#include "core/audio/audio_manager.h"
+#include "core/data/game_config.h"
 #include "core/rules/level_file.h"
 #include "engine/anim/rig_data.h"
 #include "engine/base/utf8.h"
 #include "engine/ui/localization.h"
+#include "meta/skins/wardrobe.h"
 #include "platform/draw/picture_library.h"
 #include "platform/folders.h"
 #include "scenes/level/board_layout.h"
+#include "support/journey.h"
 #include "support/test_runtime.h"
 
 namespace frostrow {
@@ -178,6 +182,28 @@ TEST(ShippedSounds, HoldARecipeForEverySoundThatTheCodeNames) {
         EXPECT_TRUE(kAssets.Find("sounds/" + mention.groups[1] + ".toml"))
             << mention.place << " names the sound " << mention.groups[1];
     }
+}
+
+// The catalogue of the running game, where a name that it lacks would play nothing at all.
+class ShippedCatalogue : public Journey {};
+
+TEST_F(ShippedCatalogue, PlaysEveryNamedSoundAndEachSkinsVoice) {
+    WaitForScene("Login");
+    const GameTool::AudioManager& audio = GameTool::AudioManager::Instance();
+    for (const GameTool::Sound& sound : audio.sounds)
+        EXPECT_TRUE(kAssets.Find("sounds/" + sound.clips.at(0) + ".toml")) << sound.name;
+    for (const Mention& mention : MentionsInCode(std::regex(R"re((?:PlaySound|Shot)\("([^"]+)"\))re")))
+        EXPECT_TRUE(audio.GetSoundByName(mention.groups[1])) << mention.place;
+
+    std::set<std::string> voices;
+    for (int skin = 0; skin < GameConfig::NumberSkin; ++skin) {
+        Wardrobe::PlayVoice(skin);
+        Step(0.1);
+        for (const std::string& heard : TakeHeard().sounds) voices.insert(heard);
+    }
+    EXPECT_EQ(voices.size(), GameConfig::NumberSkin);
+    for (int skin = 0; skin < GameConfig::NumberSkin; ++skin)
+        EXPECT_TRUE(LoadRig(kAssets, "hero").skins.contains(std::to_string(skin))) << skin;
 }
 
 // A rig on a page is written AddRig(parent, "hero", "win", ...).
