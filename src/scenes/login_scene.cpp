@@ -20,7 +20,8 @@ void BuildLoginScene() {
         .Calls<&Login::LoginFacebook>(login);
     AddButton(canvas, Term{"login.guest"}, At(320, -366, 580, 140), Tone::Green, "icon/play")
         .Calls<&Login::PlayAsGuest>(login);
-    AddText(canvas, Term{"login.note"}, At(0, -482, 1300, 50), Ink(34));
+    // Outlined, since at 4:3 it lies across the scenery.
+    AddText(canvas, Term{"login.note"}, At(0, -482, 1300, 50), Outlined(34));
     AddMoreGamesColumn(canvas, Left(110, 60, 170, 600));
     login.loading = AddLoadingOverlay(canvas);
 }
