@@ -1,6 +1,7 @@
 #include "core/data/game_data.h"
 #include "core/rules/campaign.h"
 #include "engine/ports/assets.h"
+#include "engine/ports/datagrams.h"
 #include "engine/ports/device.h"
 #include "netplay/level/level_manager_wlan.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
@@ -17,6 +18,7 @@ using namespace WLanKorvel;
 
 constexpr int kHost = 0;
 constexpr int kGuest = 1;
+constexpr std::uint16_t kDiscoveryPort = 47777;
 
 // Two players meet through the home screen's pages, on one in-memory network.
 class TwoPlayers : public Journey, public testing::WithParamInterface<double> {
@@ -379,6 +381,19 @@ TEST_P(TwoPlayers, TheJoinButtonFollowsTheSelectedRoom) {
     Tap("RoomPanel.JoinClick");
     WaitForScene("Room");
     EXPECT_EQ(NetworkDiscoveryHUDKorvel::Instance().IDRoom, free);
+}
+
+TEST_P(TwoPlayers, AHostWhosePortIsTakenStaysOnTheBrowserAndTheLogSaysWhy) {
+    On(kHost);
+    WaitForScene("Menu");
+    const std::unique_ptr<DatagramSocket> squatter = Use<Datagrams>().Open(kDiscoveryPort);
+    Tap("UIMenuController.PVPClick");
+    Tap("RoomPanel.btnCreateRoom");
+    Step(3);
+    EXPECT_EQ(State().page, "RoomPanel");
+    EXPECT_FALSE(NetworkManager::ClientActive());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The room cannot be advertised")));
+    Tap("RoomPanel.ReloadListRoom");
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, TwoPlayers, testing::Values(0.0, 0.1),
