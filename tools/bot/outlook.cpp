@@ -19,11 +19,14 @@ constexpr float kDeathCost = 500;
 constexpr float kAdvertCost = 8;
 constexpr float kRowCost = 2;
 constexpr float kCloseHunterCost = 8;
+constexpr float kDeadEndCost = 6;
 // A danger that is this far off counts half, since there is time to think again.
 constexpr float kHalfLifeSeconds = 0.9f;
 // A hunter that is nearer, in seconds, leaves no room for a wrong guess.
 constexpr float kCloseHunter = 1.3f;
 constexpr float kWallOffHunter = 5;
+// A dead end is a trap while a hunter is nearer than this.
+constexpr float kDeadEndHunter = 4;
 // A patrol that is this likely to be on a cell stops a row there, or is worth one.
 constexpr float kLikely = 0.2f;
 constexpr int kWallOffPatrolBeats = 6;
@@ -125,12 +128,17 @@ bool Outlook::Pass(Prospect& prospect, Cell to) const {
 
     float danger = kDeathCost * PatrolChance(prospect, to, prospect.beat);
     const float half = sight.beat / 2;
+    const bool deadEnd = std::ranges::count_if(kDirections, [&](Direction way) {
+                             return !ground.IsSolid(board.Next(to, way));
+                         }) <= 1;
     for (Pursuit& pursuit : std::span(prospect.pursuits).first(hunters)) {
         pursuit.Advance({board, ground, from, thawing}, time, half);
         if (pursuit.Touches((board[from].centre + board[to].centre) / 2)) return false;
         pursuit.Advance({board, ground, to, thawing}, time + half, half);
         if (pursuit.Touches(board[to].centre)) return false;
+        const float seconds = pursuit.SecondsTo(ground.StepsThroughIceTo(to));
         danger += kCloseHunterCost * std::max(0.0f, 1 - pursuit.SecondsTo(ground.StepsTo(to)) / kCloseHunter);
+        if (deadEnd) danger += kDeadEndCost * std::max(0.0f, 1 - seconds / kDeadEndHunter);
     }
     if (danger > 0) prospect.risk += caution * danger * std::exp2(-time / kHalfLifeSeconds);
     if (std::ranges::count(sight.adverts, to) > 0) prospect.risk += kAdvertCost;
