@@ -128,9 +128,7 @@ bool Outlook::Pass(Prospect& prospect, Cell to) const {
 
     float danger = kDeathCost * PatrolChance(prospect, to, prospect.beat);
     const float half = sight.beat / 2;
-    const bool deadEnd = std::ranges::count_if(kDirections, [&](Direction way) {
-                             return !ground.IsSolid(board.Next(to, way));
-                         }) <= 1;
+    const bool deadEnd = ground.IsInDeadEnd(to);
     for (Pursuit& pursuit : std::span(prospect.pursuits).first(hunters)) {
         pursuit.Advance({board, ground, from, thawing}, time, half);
         if (pursuit.Touches((board[from].centre + board[to].centre) / 2)) return false;

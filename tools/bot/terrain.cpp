@@ -16,6 +16,35 @@ Terrain::Terrain(const Board& board, const Sight& sight) : board(board) {
     }
 }
 
+bool Terrain::IsInDeadEnd(Cell cell) const {
+    constexpr int kDeepest = 2;
+    if (deadEnds.empty()) {
+        std::vector<int> exits(ground.size());
+        std::vector<Cell> ends;
+        for (Cell at = 0; at < board.Size(); ++at) {
+            if (IsSolid(at)) continue;
+            exits[at] = static_cast<int>(std::ranges::count_if(
+                kDirections, [&](Direction way) { return !IsSolid(board.Next(at, way)); }));
+            if (exits[at] <= 1) ends.push_back(at);
+        }
+        deadEnds.assign(ground.size(), false);
+        // A dead end's cells are taken from its far end, one round for each cell of depth.
+        for (int round = 0; round < kDeepest && !ends.empty(); ++round) {
+            std::vector<Cell> next;
+            for (const Cell end : ends) {
+                deadEnds[end] = true;
+                for (const Direction way : kDirections) {
+                    const Cell neighbour = board.Next(end, way);
+                    if (IsSolid(neighbour) || deadEnds[neighbour]) continue;
+                    if (--exits[neighbour] <= 1) next.push_back(neighbour);
+                }
+            }
+            ends = std::move(next);
+        }
+    }
+    return deadEnds[cell];
+}
+
 std::vector<Cell> Terrain::RowFrom(Cell cell, Direction way) const {
     std::vector<Cell> row;
     const bool breaks = ground[board.Next(cell, way)] == Ice;

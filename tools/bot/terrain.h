@@ -31,6 +31,9 @@ public:
     Ground operator[](Cell cell) const { return ground[cell]; }
     bool IsSolid(Cell cell) const { return ground[cell] == Ground::Wall || ground[cell] == Ground::Ice; }
 
+    // Whether the cell lies in a dead end that is at most that many cells deep, counted from its mouth.
+    bool IsInDeadEnd(Cell cell) const;
+
     // The cells that a row from `cell` would fill, or would break, if no actor were in its way.
     std::vector<Cell> RowFrom(Cell cell, Direction way) const;
     // This terrain after such a row, or its first part, has been laid or broken.
@@ -50,6 +53,7 @@ private:
 
     // A search asks the same again and again.
     mutable std::vector<Distances> steps;
+    mutable std::vector<bool> deadEnds;
     mutable std::map<std::tuple<Cell, Cell, std::size_t>, std::unique_ptr<Terrain>> sequels;
 };
 
