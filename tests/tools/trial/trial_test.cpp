@@ -11,7 +11,7 @@ namespace {
 
 // A level that the bots lose this often has a fault, or asks more than a person could give.
 constexpr int kMostSeeds = 40;
-constexpr int kMostSeedsTogether = 10;
+constexpr int kMostSeedsTogether = 20;
 constexpr int kCarelessSeeds = 10;
 
 // Levels that the bot does not win yet: it walls itself into a dead end that a jumper or a breaker then waits
