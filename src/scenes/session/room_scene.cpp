@@ -2,6 +2,8 @@
 
 #include "core/data/game_config.h"
 #include "core/rules/campaign.h"
+#include "core/rules/level_file.h"
+#include "engine/ports/assets.h"
 #include "netplay/session/ui_lobby_controller.h"
 #include "scenes/kit/pages.h"
 #include "scenes/kit/prizes.h"
@@ -63,6 +65,16 @@ void AddWarning(UILobbyController& lobby, Object& canvas) {
     AddClosing(AnswersEscape(AddCloseButton(panel)), overlay, "warningPanel");
 }
 
+// What stands in the mazes of the map's theme. A map that cannot be read keeps the plain sign, and is
+// reported when it is played.
+std::string PictureOfMap(const std::string& scene) {
+    try {
+        return fmt::format("theme/{}/prop_1", NameOf(LoadLevel(Use<Assets>(), scene).theme));
+    } catch (const AssetError&) {
+        return "icon/versus";
+    }
+}
+
 void AddMapChooser(UILobbyController& lobby, Object& canvas) {
     const auto [overlay, panel] = AddOverlay(canvas, Term{"lobby.choose_map"}, {1500, 860}, Tone::Purple);
     lobby.changeMap = overlay;
@@ -71,9 +83,10 @@ void AddMapChooser(UILobbyController& lobby, Object& canvas) {
         Object& card =
             AddCard(panel, At(Spread(map % kMapColumns, kMapColumns, 440),
                               -30 - Spread(map / kMapColumns, kMaps / kMapColumns, 320), 400, 290));
-        AddPicture(card, "icon/versus", At(0, 40, 150, 150));
         MapInfo& info = card.Add<MapInfo>();
         info.buidIndex = fmt::format("Map{}", map + 1);
+        AddPicture(card, PictureOfMap(info.buidIndex), At(0, 52, 190, 190));
+        AddPicture(card, "icon/versus", TopLeft(56, -52, 76, 76));
         info.mapName = fmt::format("Map {}", map + 1);
         info.mapNameTMP =
             AddText(AddPicture(card, "ui/pill", Bottom(0, 50, 300, 64)), "", Fill(), Outlined(40));
@@ -106,12 +119,12 @@ void AddModeCard(UILobbyController& lobby, Object& canvas) {
     Object& card = AddPicture(canvas, "ui/panel", At(560, 40, 700, 640)).Owner();
     AddText(card, Term{"lobby.mode"}, Top(0, -70, 500, 64), Ink(48));
     lobby.selectModeTxt = AddText(card, Term{"lobby.pick_mode"}, At(0, 40, 560, 160), Prose(42)).Owner();
-    lobby.imgSelectMode = AddPicture(card, "icon/map", At(0, 90, 200, 200));
+    lobby.imgSelectMode = AddPicture(card, "icon/map", At(0, 120, 190, 190));
     lobby.imgMode = {"icon/versus", "icon/map"};
-    lobby.nameMap = AddText(card, "", At(0, -40, 560, 64), Ink(46));
-    lobby.btnChange = AddButton(card, "Change Level", At(0, -150, 420, 110), Tone::Blue, "icon/next");
+    lobby.nameMap = AddText(card, "", At(0, -20, 560, 64), Ink(46));
+    lobby.btnChange = AddButton(card, "Change Level", At(0, -112, 420, 100), Tone::Blue, "icon/next");
     lobby.btnSelectMode =
-        AddButton(card, Term{"lobby.mode"}, Bottom(0, 110, 420, 110), Tone::Purple, "icon/settings");
+        AddButton(card, Term{"lobby.mode"}, Bottom(0, 90, 420, 100), Tone::Purple, "icon/settings");
     Clicks(*lobby.btnChange);
     Clicks(*lobby.btnSelectMode);
 }
