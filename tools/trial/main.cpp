@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         ->option_text("N");
     app.add_flag("--together", together, "Have two careful bots play each level together");
     app.add_flag("--maps", maps,
-                 "Have two careful bots play the versus maps' mazes together, in place of levels");
+                 "Have two careful bots play the versus maps against each other, in place of levels");
 
     return RunProgram(app, argc, argv, [&] {
         std::vector<std::optional<Bot::Style>> styles(kStyles.begin(), kStyles.end());

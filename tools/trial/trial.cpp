@@ -3,6 +3,7 @@
 #include "bot/eyes.h"
 #include "core/data/game_data.h"
 #include "core/rules/campaign.h"
+#include "core/ui/ui_manager.h"
 #include "engine/net/memory_network.h"
 #include "engine/ports/assets.h"
 #include "engine/scene/scenes.h"
@@ -25,6 +26,8 @@ constexpr double kGreeting = 0.5;
 
 constexpr double kFrame = 1.0 / Drive::kFramesPerSecond;
 constexpr int kSplashBuildIndex = 1;
+
+constexpr std::string_view kResultPage = "Victory";
 
 constexpr int kHost = 0;
 constexpr int kGuest = 1;
@@ -98,36 +101,40 @@ Outcome PlayTrial(int level, Bot::Style style, std::uint64_t seed) {
 }
 
 Outcome PlayTogether(const std::string& scene, std::uint64_t seed) {
-    const bool map = !scene.starts_with("level_");
-    const std::string level = map ? LevelSceneName(kLastLevel) : scene;
+    const bool versus = !scene.starts_with("level_");
     Drive drive({.seed = seed, .checksPictures = false});
     OpenHome(drive);
     MeetInRoom(drive);
 
-    std::array<Ref<Rig>, 2> heroes;
     for (const int device : {kGuest, kHost}) {
         drive.Select(device);
-        const auto file = [](std::string_view name) { return fmt::format("levels/{}.toml", name); };
-        if (map) Use<Assets>().Override(file(level), Use<Assets>().Read(file(scene)));
         GameData::CheckPlayMode1Player.Set(false);
-        WLanKorvel::ApplyModePlay(ModePlay::LevelMap);
+        WLanKorvel::ApplyModePlay(versus ? ModePlay::SecretMap : ModePlay::LevelMap);
     }
-    NetworkManagerKorvel::Instance().NextLevel(level);
+    NetworkManagerKorvel::Instance().NextLevel(scene);
+    std::array<Ref<Rig>, 2> heroes;
+    std::array<Runtime*, 2> devices{};
     for (const int device : {kHost, kGuest}) {
         drive.Select(device);
         heroes[device] = AwaitHero(drive);
+        devices[device] = &drive.Selected().GetRuntime();
         drive.Selected().bot.emplace(Bot::Style::Careful);
     }
 
-    const double start = Time::Now();
-    const auto ended = [&] {
-        return std::ranges::any_of(heroes, [](const Ref<Rig>& hero) { return hero->Current() == "die"; }) ||
-               std::ranges::all_of(heroes, [](const Ref<Rig>& hero) { return hero->Current() == "win"; });
+    // A versus game is over when its result shows on both devices.
+    const auto won = [&](int device) {
+        if (!versus) return heroes[device]->Current() == "win";
+        const Runtime::Scope scope(*devices[device]);
+        return UIManager::Instance().GetCurrentPage() == kResultPage;
     };
-    drive.StepUntil(ended, kLongestGame);
-    const bool died =
-        std::ranges::any_of(heroes, [](const Ref<Rig>& hero) { return EndOf(hero) == Outcome::End::Died; });
-    return {died ? Outcome::End::Died : EndOf(heroes[kHost]), Time::Now() - start};
+    const auto died = [&] {
+        return std::ranges::any_of(heroes,
+                                   [](const Ref<Rig>& hero) { return EndOf(hero) == Outcome::End::Died; });
+    };
+    const double start = Time::Now();
+    drive.StepUntil([&] { return died() || (won(kHost) && won(kGuest)); }, kLongestGame);
+    using enum Outcome::End;
+    return {died() ? Died : won(kHost) && won(kGuest) ? Won : TimedOut, Time::Now() - start};
 }
 
 }  // namespace frostrow

@@ -24,8 +24,8 @@ Outcome AwaitOutcome(Drive& drive);
 // One solo game of a campaign level on a new device, without a revive.
 Outcome PlayTrial(int level, Bot::Style style, std::uint64_t seed);
 
-// Two new devices meet in a room and play a campaign level, each with a careful bot, until both celebrate or
-// one dies. A versus map's maze and fruit are played in the same way, as the last level.
+// Two new devices meet in a room and play a campaign level, or a versus map, each with a careful bot: until
+// both celebrate, or both see the versus result, or one dies.
 Outcome PlayTogether(const std::string& scene, std::uint64_t seed);
 
 }  // namespace frostrow
