@@ -64,6 +64,23 @@ TEST_F(PagesTest, APanelShownAgainOnItsWayOutStays) {
     EXPECT_EQ(Visible(), "Home ");
 }
 
+TEST_F(PagesTest, EachChangeOfPageSetsTheBannerAndBackSwapsTheLastTwo) {
+    std::string banner;
+    Static<PageSignals>().banner.Connect(Object::Create("Ads"),
+                                         [&banner](bool wanted) { banner += wanted ? '+' : '-'; });
+    ui.pages[3].show_banner = false;
+    Show("Map");
+    Show("Map");
+    Show("Settings");
+    for (const char* page : {"Map", "Settings"}) {
+        ui.ShowPreviousPage();
+        Run(0.3f);
+        EXPECT_EQ(ui.GetCurrentPage(), page);
+    }
+    EXPECT_EQ(Visible(), "Map Settings ");
+    EXPECT_EQ(banner, "-+-+");
+}
+
 TEST_F(PagesTest, EscapeClosesOnlyWhatIsOnTop) {
     Show("Settings");
     Show("Language");
