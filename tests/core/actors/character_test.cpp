@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
+#include "core/level/control_effects.h"
+#include "core/level/controll_ui_setting.h"
 #include "core/rules/ice.h"
 #include "core/ui/content_mgr.h"
 #include "support/local_level.h"
@@ -9,6 +11,8 @@ namespace frostrow {
 namespace {
 
 using testing::Contains;
+using testing::Each;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -38,6 +42,32 @@ TEST_F(CharacterTest, AWallTurnsTheCharacterAndRefusesIce) {
     Walk("R");
     EXPECT_EQ(Player().Position(), CellCentre(3, 1));
     EXPECT_THAT(IceCells(), IsEmpty());
+}
+
+TEST_F(CharacterTest, TheStickWaitsBeforeItsFirstStepAndLightsTheArrowOfItsPush) {
+    GameData::ButtonControlValue.Set(0);
+    Open(kCorridor);
+    const EffectJoystic& stick = *ControllUISetting::Instance().joystic->Get<EffectJoystic>();
+    ASSERT_FALSE(ControllUISetting::Instance().button->IsActive());
+    const auto alphas = [&stick] {
+        std::vector<float> shown;
+        for (const Ref<Image>& arrow : stick.img) shown.push_back(arrow->color.a);
+        return shown;
+    };
+    const float idle = GameData::Opacity();
+    const Vec2 right = Screen::PixelOf(stick.img[EffectJoystic::ArrowOf(Direction::dir_Right)]->Owner());
+
+    drive.Send(PointerEvent{PointerEvent::Phase::Down, right});
+    Step(0.1);
+    EXPECT_EQ(Player().Position(), CellCentre(1, 1)) << "the push had not waited long enough";
+    EXPECT_THAT(alphas(), Each(idle));
+    Step(0.1);
+    EXPECT_GT(Player().Position().x, CellCentre(1, 1).x);
+    EXPECT_THAT(alphas(), ElementsAre(idle, idle, idle, stick.maxA));
+
+    drive.Send(PointerEvent{PointerEvent::Phase::Up, right});
+    Step(0.5);
+    EXPECT_THAT(alphas(), Each(idle));
 }
 
 TEST_F(CharacterTest, OneKeyLaysARowAndBreaksIt) {

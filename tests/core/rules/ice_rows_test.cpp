@@ -53,6 +53,22 @@ TEST_F(IceRowsTest, ARowStopsAtThePlayerAndNeverStartsOnAnObstacle) {
     EXPECT_THAT(IceCells(), ElementsAre(CellCentre(3, 1), CellCentre(4, 1), CellCentre(5, 1)));
 }
 
+TEST_F(IceRowsTest, ABreakWhereNoBlockIsSoundsAFrameLaterAndStillReports) {
+    Open(R"(
+        #####
+        #1.=#
+        #####)");
+    TakeHeard();
+    Posted(EventID::DestroyIceComplete);
+    Rows().Break(CellCentre(2, 1), dir_Right);
+    EXPECT_THAT(TakeHeard().sounds, IsEmpty());
+    Step(0.02);
+    EXPECT_THAT(TakeHeard().sounds, ElementsAre("destroyIce"));
+    EXPECT_EQ(Posted(EventID::DestroyIceComplete), 1);
+    Step(1);
+    EXPECT_THAT(IceCells(), ElementsAre(CellCentre(3, 1))) << "the break ends at the empty cell";
+}
+
 TEST_F(IceRowsTest, ChangersBendARowAsItGrowsAndAsItBreaks) {
     Load(R"(
         #######
