@@ -28,8 +28,10 @@ Bytes Concat(std::initializer_list<Bytes> parts) {
 }
 
 Bytes Text(std::string_view text) {
-    Bytes bytes{static_cast<std::uint8_t>(text.size() + 1), 0};
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    // Filled in place: g++ 12 mistakes an insert behind the two leading bytes for a read past them.
+    Bytes bytes(text.size() + 2);
+    bytes[0] = static_cast<std::uint8_t>(text.size() + 1);
+    std::copy(text.begin(), text.end(), bytes.begin() + 2);
     return bytes;
 }
 
