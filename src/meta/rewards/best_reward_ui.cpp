@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
+#include "core/events/event_dispatcher.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "services/facade/rewarded_offer.h"
@@ -24,6 +25,8 @@ void BestRewardUI::CollectKey() {
     for (int index = 0; index < std::ssize(key); ++index) {
         key[index]->alpha = index < GameData::Key() ? 1 : kSpentKeyAlpha;
     }
+    // The level's key row stays in sight behind the room.
+    PostEvent(*this, EventID::CollectKey);
 }
 
 void BestRewardUI::ShowButton() {

@@ -1,4 +1,5 @@
 #include "core/data/game_data.h"
+#include "core/level/hud_rows.h"
 #include "meta/rewards/best_reward_ui.h"
 #include "meta/rewards/open_gift.h"
 #include "support/networked_level.h"
@@ -33,6 +34,7 @@ TEST_F(ChestRoom, EachKeyOpensOneChestAndTheKeysForAVideoAreOfferedOnce) {
         EXPECT_EQ(GameData::Key(), 2 - index);
     }
     EXPECT_EQ(BestRewardUI::Instance().key.at(0)->alpha, 0.5f);
+    for (const Ref<Image>& slot : FindAll<Tundrel::Key>().at(0)->key) EXPECT_EQ(slot->color.a, 0.5f);
 
     // No key, no chest.
     const int paid = Stock();
