@@ -83,15 +83,16 @@ void AddLuckyBoxPage(Menu& menu) {
 }
 
 void AddGiftCodePage(Menu& menu) {
-    const Popup popup = menu.pages.AddPopup("Gifcode", Term{"gift_code.title"}, {1000, 760},
+    // Low enough for a toast below it to leave the field and the button free.
+    const Popup popup = menu.pages.AddPopup("Gifcode", Term{"gift_code.title"}, {1000, 600},
                                             Pages::Closing::ToPreviousPage, Tone::Gold);
     menu.ShowCountersOn("Gifcode");
     GiftCodeScripts& codes = popup.page.Add<GiftCodeScripts>();
-    Bob(AddPicture(popup.panel, "prize/gift_closed", At(0, 170, 220, 220)));
-    AddText(popup.panel, Term{"gift_code.hint"}, At(0, 24, 860, 56), Prose(36));
-    codes.inputField = AddInput(popup.panel, Term{"gift_code.placeholder"}, At(0, -86, 800, 116),
+    Bob(AddPicture(popup.panel, "prize/gift_closed", At(0, 120, 200, 200)));
+    AddText(popup.panel, Term{"gift_code.hint"}, At(0, -24, 860, 56), Prose(36));
+    codes.inputField = AddInput(popup.panel, Term{"gift_code.placeholder"}, At(-160, -150, 560, 116),
                                 GiftCodeScripts::kMaxCharacters);
-    Button& confirm = Clicks(AddButton(popup.panel, Term{"gift_code.confirm"}, Bottom(0, 130, 420, 120)));
+    Button& confirm = Clicks(AddButton(popup.panel, Term{"gift_code.confirm"}, At(285, -150, 290, 116)));
     confirm.Calls<&GiftCodeScripts::ConfirmClick>(codes);
     codes.inputField->submitted.Connect(confirm, [&confirm] {
         if (confirm.IsReachable()) confirm.Click();

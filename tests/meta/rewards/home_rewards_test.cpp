@@ -1,5 +1,8 @@
 #include "core/data/game_data.h"
+#include "core/ui/toast_mgr.h"
 #include "engine/ports/store.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "meta/rewards/daily_reward.h"
 #include "meta/rewards/gift_code_scripts.h"
 #include "meta/rewards/lucky_box.h"
@@ -179,6 +182,22 @@ TEST_F(GiftCodes, EachCodePaysOnceWhateverItsCase) {
     Step(0.1);
     EXPECT_TRUE(Shows("You Have Used The Code"));
     EXPECT_EQ(GameData::Speed(), 5 + 2);
+}
+
+TEST_F(GiftCodes, TheToastOfAWrongCodeLeavesTheFieldAndTheButtonFree) {
+    OpenCodes();
+    Redeem("nothing");
+    Step(0.5);
+    ASSERT_TRUE(Shows("Invalid Code"));
+    const auto onScreen = [](const Object& object) {
+        return Screen::SpaceOf(object).Apply(Rect::Around(object.Position(), object.size));
+    };
+    const Rect toast = onScreen(*ToastMgr::Instance().panel);
+    EXPECT_FALSE(toast.Overlaps(onScreen(Find<GiftCodeScripts>()->inputField->Owner())));
+    for (const Button* button : FindAll<Button>()) {
+        if (std::ranges::count(button->Names(), "GiftCodeScripts.ConfirmClick") == 0) continue;
+        EXPECT_FALSE(toast.Overlaps(onScreen(button->Owner())));
+    }
 }
 
 }  // namespace
