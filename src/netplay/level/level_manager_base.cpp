@@ -56,6 +56,9 @@ bool LevelManagerBase::IsSoundScore(int amount, int playerIndex) {
 bool LevelManagerBase::IsRowStart(float x, float y, DirectionIce /*direction*/) { return IsMazeCell(x, y); }
 
 void LevelManagerBase::OnAddScore(int amount, int playerIndex) {
+    // A character that came in after the last refresh would miss its score.
+    const int players = GameData::CheckPlayMode1Player() ? 1 : kRoomSize;
+    if (std::ssize(playerList) < players) GetPlayer();
     for (const Ref<CharacterMovementWLan>& player : playerList) {
         PlayerScore* score = player ? player->Owner().Get<PlayerScore>() : nullptr;
         if (score && score->index == playerIndex) CreditPlayer(*score, amount);

@@ -125,6 +125,13 @@ TEST_F(CampaignLevel, ALevelFileThatCannotBeLoadedSendsThePlayerHome) {
     EXPECT_TRUE(Me().canMove);
 }
 
+TEST_F(CampaignLevel, AScoreFindsTheCharacterThatThePlayerListHasMissed) {
+    PlayAlone("#1oo#");
+    Level().playerList.clear();
+    Walk(dir_Right);
+    EXPECT_EQ(Me().Owner().Get<WLanKorvel::PlayerScore>()->score, 8);
+}
+
 TEST_F(CampaignLevel, AChangedScoreTravelsAsTheProtocolSays) {
     PlayAlone("#1.#");
     Level().scorelevel = 150;
