@@ -119,13 +119,11 @@ void Drive::Play(const std::string& scene) {
     StepFrame();
 }
 
-void Drive::PlayTogether(const std::string& scene, const std::string& hostAddress) {
+void Drive::MeetInRoom(const std::string& hostAddress) {
     for (const int number : {1, 0}) {
         Select(number);
         GoHome();
     }
-    if (ModeOfScene(scene) != ModePlay::LevelMap)
-        throw DriveError(fmt::format("{} is no campaign level", scene));
     NetworkManagerKorvel::Instance().StartHost();
     std::optional<Uri> host = Use<Transport>().ServerUri();
     if (!host) throw DriveError("device 0 cannot host");
@@ -140,6 +138,13 @@ void Drive::PlayTogether(const std::string& scene, const std::string& hostAddres
     if (!StepUntil(met, kLongestLoad)) throw DriveError("device 1 did not get into the room");
     // Long enough for the guest's skin to reach the host and come back.
     Step(0.5);
+    Select(0);
+}
+
+void Drive::PlayTogether(const std::string& scene, const std::string& hostAddress) {
+    MeetInRoom(hostAddress);
+    if (ModeOfScene(scene) != ModePlay::LevelMap)
+        throw DriveError(fmt::format("{} is no campaign level", scene));
 
     // What the lobby sets on each device for a campaign level together.
     for (const int number : {1, 0}) {

@@ -37,9 +37,10 @@ public:
 
     // Launches a level or the maze as the game would, locked or not, and steps until it has loaded.
     void Play(const std::string& scene);
-    // Takes devices 0 and 1 through a room into that campaign level together, as the lobby would. Device 1
-    // joins at device 0's server address with `hostAddress` for its host, as if it had heard from there.
-    // Steps until both have loaded the level; device 0 is then selected.
+    // Device 0 opens a room from the home screen, and device 1 enters it at device 0's server address with
+    // `hostAddress` for its host, as if it had heard from there. Device 0 is then selected.
+    void MeetInRoom(const std::string& hostAddress);
+    // By way of the room, both go to that campaign level, as the lobby would take them, and load it.
     void PlayTogether(const std::string& scene, const std::string& hostAddress);
 
     // Arrives in the next frame.

@@ -6,10 +6,8 @@
 #include "core/ui/ui_manager.h"
 #include "engine/net/memory_network.h"
 #include "engine/ports/assets.h"
-#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "netplay/session/network_manager_korvel.h"
-#include "scenes/session/session_manager.h"
 
 namespace frostrow {
 namespace {
@@ -20,12 +18,6 @@ using WLanKorvel::NetworkManagerKorvel;
 // In seconds.
 constexpr double kLongestEntry = 10;
 constexpr double kLongestGame = 360;
-constexpr double kLongestLoad = 30;
-// Long enough for the guest's skin to reach the host and come back.
-constexpr double kGreeting = 0.5;
-
-constexpr double kFrame = 1.0 / Drive::kFramesPerSecond;
-constexpr int kSplashBuildIndex = 1;
 
 constexpr std::string_view kResultPage = "Victory";
 
@@ -43,45 +35,6 @@ Outcome::End EndOf(const Ref<Rig>& hero) {
 Ref<Rig> AwaitHero(Drive& drive) {
     if (!drive.StepUntil(Autoplay::Eyes::FindHero, kLongestEntry)) throw DriveError("there is no hero");
     return Autoplay::Eyes::FindHero()->GetAll<Rig>().at(0);
-}
-
-// Both devices on the home screen, past the splash and the login.
-void OpenHome(Drive& drive) {
-    for (const int device : {kGuest, kHost}) {
-        drive.Select(device);
-        const auto pastSplash = [] {
-            return Scenes::Active().buildIndex > kSplashBuildIndex && !Scenes::IsLoading();
-        };
-        if (!drive.StepUntil(pastSplash, kLongestLoad))
-            throw DriveError("the game did not get past its splash");
-        // Where the game brings no room of its own, a bare one stands in.
-        if (!Scenes::Find(kRoomScene)) Scenes::Add(std::string(kRoomScene), [] {});
-        if (!Resources::Find(kRoomPlayerResource))
-            Resources::Add(std::string(kRoomPlayerResource), FurnishRoomPlayer);
-        Scenes::Load("Menu");
-        drive.Step(kFrame);
-    }
-}
-
-// The host opens a room, and the guest finds it at the host's address and comes in.
-void MeetInRoom(Drive& drive) {
-    drive.Select(kHost);
-    NetworkManagerKorvel& host = NetworkManagerKorvel::Instance();
-    host.SetMinPlayer(WLanKorvel::kRoomSize);
-    host.onlineScene = NetworkManagerKorvel::GetIndexByName(kRoomScene);
-    host.StartHost();
-    drive.Step(kFrame);
-
-    drive.Select(kGuest);
-    NetworkManagerKorvel::Instance().SetMinPlayer(WLanKorvel::kRoomSize);
-    const Endpoint endpoint = MemoryNetwork::EndpointOf(kHost, Transport::kDefaultPort);
-    NetworkManagerKorvel::Instance().StartClient(
-        {std::string(Transport::kScheme), endpoint.Host(), endpoint.port});
-    const auto full = [] {
-        return NetworkManagerKorvel::Instance().GetNumberRoomSlots() == WLanKorvel::kRoomSize;
-    };
-    if (!drive.StepUntil(full, kLongestLoad)) throw DriveError("the guest did not get into the room");
-    drive.Step(kGreeting);
 }
 
 }  // namespace
@@ -103,8 +56,7 @@ Outcome PlayTrial(int level, Bot::Style style, std::uint64_t seed) {
 Outcome PlayTogether(const std::string& scene, std::uint64_t seed) {
     const bool versus = !scene.starts_with("level_");
     Drive drive({.seed = seed, .checksPictures = false});
-    OpenHome(drive);
-    MeetInRoom(drive);
+    drive.MeetInRoom(MemoryNetwork::EndpointOf(kHost, 0).Host());
 
     for (const int device : {kGuest, kHost}) {
         drive.Select(device);
