@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/ui/buttons.h"
+#include "engine/ports/store.h"
 #include "engine/scene/time.h"
+#include "engine/ui/button.h"
 #include "support/fake_ports.h"
 #include "support/test_runtime.h"
 
@@ -52,6 +55,29 @@ TEST_F(Audio, MusicFadesFromTrackToTrack) {
     Run(0.4f);
     EXPECT_EQ(speaker.music, "");
     EXPECT_EQ(audio.CurrentTrack(), "B");
+}
+
+TEST_F(Audio, ASettingsSwitchIsOnWhileItsSoundIsOff) {
+    EXPECT_EQ(Use<Store>().GetReal("MusicVolume", -1), 1);
+    EXPECT_EQ(Use<Store>().GetReal("SFXVolume", -1), 1);
+    const auto switchFor = [](bool isMusic) {
+        Object& row = Object::Create("Switch");
+        row.SetActive(false);
+        const Toggle& toggle = row.Add<Toggle>();
+        row.Add<ButtonSound>().isMusic = isMusic;
+        row.SetActive(true);
+        return toggle.IsOn();
+    };
+
+    audio.MusicOn(true);
+    audio.EffectOn(false);
+    EXPECT_TRUE(switchFor(true));
+    EXPECT_FALSE(switchFor(false));
+    audio.MusicOn(false);
+    audio.EffectOn(true);
+    EXPECT_EQ(AudioManager::musicVolume(), 0.5f);
+    EXPECT_FALSE(switchFor(true));
+    EXPECT_TRUE(switchFor(false));
 }
 
 TEST_F(Audio, TheNextManagerStartsMuted) {
