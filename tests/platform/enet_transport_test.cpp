@@ -63,6 +63,14 @@ TEST_F(EnetTransportTest, DropsAPeerThatGoesSilent) {
     EXPECT_EQ(event.peer, guestPeer);
 }
 
+TEST_F(EnetTransportTest, AsShippedDropsAPeerThatGoesSilentWithinTenSeconds) {
+    Join(host);
+    const auto silent = std::chrono::steady_clock::now();
+    const TransportEvent event = Await(host, nullptr);
+    EXPECT_EQ(event.kind, Kind::Disconnected);
+    EXPECT_LT(std::chrono::steady_clock::now() - silent, 10s);
+}
+
 TEST_F(EnetTransportTest, GivesUpOnAHostThatDoesNotAnswer) {
     host.Listen();
     EnetTransport impatient({.connectLimit = 50ms});
