@@ -29,21 +29,20 @@ void Flame::OnTriggerExit(const Collider& other) {
     tile.self.StartSequence(Fire());
 }
 
-// Each block that leaves starts one of these, and the oldest that finds the tile bare lights it.
+// Each block that leaves starts one of these, and each that finds no ice at either look lights the tile.
 Sequence Flame::Fire() {
     co_await Seconds(kRelightStage);
-    if (!MayRelight()) co_return;
-    tile.SetAnimation("lua_sapchay", Loop::Yes, 1);
+    if (!canFire) co_return;
+    // An older one may have lit it meanwhile, and a tile that burns must not look harmless.
+    if (tile.self.Owner().tag != Tag::kEnemy) tile.SetAnimation("lua_sapchay", Loop::Yes, 1);
 
     co_await Seconds(kRelightStage);
-    if (!MayRelight()) co_return;
+    if (!canFire) co_return;
     Light();
     // Whoever stands on the tile touches it anew.
     Collider& collider = *tile.self.Owner().Get<Collider>();
     collider.SetEnabled(false);
     collider.SetEnabled(true);
 }
-
-bool Flame::MayRelight() const { return canFire && tile.self.Owner().tag != Tag::kEnemy; }
 
 }  // namespace frostrow

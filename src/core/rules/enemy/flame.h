@@ -15,7 +15,6 @@ public:
 
 private:
     Sequence Fire();
-    bool MayRelight() const;
 
     EnemyCore& tile;
     // No ice covers the tile.

@@ -10,6 +10,25 @@ bool Shows(std::string_view prefix) { return AnimationOf(Foe()).starts_with(pref
 
 class Walkers : public EnemyArena {
 protected:
+    enum Deed { kWait, kLay, kRemove };
+    struct FireLine {
+        double time;
+        std::string_view animation;
+        Deed then = kWait;
+    };
+
+    // Checks the fire tile's animation and whether it is deadly at each time, then lays or removes its ice.
+    void FollowFire(std::initializer_list<FireLine> script) {
+        for (const FireLine& line : script) {
+            RunTo(line.time);
+            EXPECT_EQ(AnimationOf(Foe()), line.animation) << "at " << line.time;
+            EXPECT_EQ(Foe().self.Owner().tag == Tag::kEnemy, line.animation == "lua_chay")
+                << "at " << line.time;
+            if (line.then == kLay) LayIce(Where());
+            if (line.then == kRemove) RemoveIce(Where());
+        }
+    }
+
     // In cells a second, over the next few frames. A turn or a cell's centre costs a frame.
     float Pace() {
         float longest = 0;
@@ -173,12 +192,7 @@ TEST_P(Walkers, FireGoesOutUnderIceAndTheOldestWarmUpLightsIt) {
         #####
         #F#1#
         #####)");
-    enum Deed { kWait, kLay, kRemove };
-    const struct {
-        double time;
-        std::string_view animation;
-        Deed then = kWait;
-    } script[]{
+    FollowFire({
         {1, "lua_chay", kLay},
         {10, "lua_tat", kRemove},
         {13.9, "lua_tat"},
@@ -191,14 +205,27 @@ TEST_P(Walkers, FireGoesOutUnderIceAndTheOldestWarmUpLightsIt) {
         {20, "lua_tat", kRemove},
         {21, "lua_tat", kLay},
         {30, "lua_tat"},
-    };
-    for (const auto& line : script) {
-        RunTo(line.time);
-        EXPECT_EQ(AnimationOf(Foe()), line.animation) << "at " << line.time;
-        EXPECT_EQ(Foe().self.Owner().tag == Tag::kEnemy, line.animation == "lua_chay") << "at " << line.time;
-        if (line.then == kLay) LayIce(Where());
-        if (line.then == kRemove) RemoveIce(Where());
-    }
+    });
+}
+
+TEST_P(Walkers, AWarmUpThatNeverFindsIceLightsTheTileThoughAnotherLitItFirst) {
+    Play(R"(
+        #####
+        #F#1#
+        #####)");
+    FollowFire({
+        {1, "lua_chay", kLay},
+        {10, "lua_tat", kRemove},
+        {14.1, "lua_sapchay", kLay},
+        {15, "lua_tat", kRemove},
+        {18.1, "lua_chay"},
+        // The warm-up from 15 s looked at a burning tile at 19 s, and lights the tile again at 23 s.
+        {19.1, "lua_chay", kLay},
+        {20, "lua_tat", kRemove},
+        {22.9, "lua_tat"},
+        {23.1, "lua_chay"},
+        {24.1, "lua_chay"},
+    });
 }
 
 TEST_P(Walkers, FireThatLightsAgainCatchesThePlayerStandingOnIt) {
