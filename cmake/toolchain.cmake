@@ -12,7 +12,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers -ff
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow)
 endif()
-if(FROSTROW_WERROR OR DEFINED ENV{CI})
+# The warnings are g++'s; the fuzzers' clang has others.
+if((FROSTROW_WERROR OR DEFINED ENV{CI}) AND NOT FROSTROW_FUZZERS)
   add_compile_options(-Werror)
 endif()
 
