@@ -85,10 +85,14 @@ void Handset::CheckPictures() {
     }
 }
 
-void Handset::Shot(const std::filesystem::path& file) {
+void Handset::Paint(Painter::Mode mode) {
     const Runtime::Scope scope(*runtime);
     if (!screen) screen.emplace(options.size, equipment.Pictures(), shipped.font);
-    screen->Paint(Screen::Draw());
+    screen->Paint(Screen::Draw(), mode);
+}
+
+void Handset::Shot(const std::filesystem::path& file) {
+    Paint(Painter::Mode::Still);
     screen->SavePng(file);
 }
 

@@ -60,6 +60,8 @@ public:
 
     // Logs an error for each picture on the screen that is missing or wrong, the first time.
     void CheckPictures();
+    // Paints the screen with SDL's software renderer, as `Shot` does, and keeps the picture.
+    void Paint(Painter::Mode mode);
     void Shot(const std::filesystem::path& file);
 
     Heard heard;

@@ -1,0 +1,49 @@
+// Frames painted at 1280 x 720 by SDL's software renderer, as on a machine without a graphics card.
+
+#include <benchmark/benchmark.h>
+
+#include "core/rules/campaign.h"
+#include "drive/drive.h"
+#include "bench/home.h"
+
+namespace frostrow {
+namespace {
+
+constexpr int kBusiestLevel = 32;
+constexpr double kFrame = 1.0 / Drive::kFramesPerSecond;
+
+// Each iteration builds the draw list of a frame and paints it; the game runs on between them. `worstMs`
+// is the slowest frame after the first, which would show if a frame waited for a picture or a file.
+void PaintFrames(benchmark::State& state, Drive& drive) {
+    Handset& handset = drive.Selected();
+    handset.Paint(Painter::Mode::Moving);
+    double worst = 0;
+    for (auto _ : state) {
+        drive.Step(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        handset.Paint(Painter::Mode::Moving);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        worst = std::max(worst, took.count());
+    }
+    state.counters["worstMs"] = 1000 * worst;
+}
+
+void DrawHomeScreen(benchmark::State& state) {
+    Drive drive({.checksPictures = false});
+    GoHome(drive);
+    drive.Step(2);
+    PaintFrames(state, drive);
+}
+BENCHMARK(DrawHomeScreen)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void DrawBusiestLevel(benchmark::State& state) {
+    Drive drive({.checksPictures = false});
+    drive.Play(LevelSceneName(kBusiestLevel));
+    drive.Step(2);
+    PaintFrames(state, drive);
+}
+BENCHMARK(DrawBusiestLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace frostrow
