@@ -59,16 +59,16 @@ Object& NetworkManager::Spawn(std::string_view resource, Vec2 position,
 }
 
 bool NetworkManager::StartHost() {
-    if (!Start([this] { return std::make_shared<HostSession>(*this); })) return false;
+    if (!OpenSession([this] { return std::make_shared<HostSession>(*this); })) return false;
     if (!onlineScene.empty()) ServerChangeScene(onlineScene);
     return true;
 }
 
 bool NetworkManager::StartClient(const Uri& uri) {
-    return Start([&] { return std::make_shared<GuestSession>(*this, uri); });
+    return OpenSession([&] { return std::make_shared<GuestSession>(*this, uri); });
 }
 
-bool NetworkManager::Start(const std::function<std::shared_ptr<Session>()>& open) {
+bool NetworkManager::OpenSession(const std::function<std::shared_ptr<Session>()>& open) {
     if (ClientActive()) {
         Log::Warning("A session is already running");
         return false;

@@ -74,7 +74,7 @@ private:
     friend class HostSession;
     friend class GuestSession;
 
-    bool Start(const std::function<std::shared_ptr<Session>()>& open);
+    bool OpenSession(const std::function<std::shared_ptr<Session>()>& open);
     void LoadSessionScene(const std::string& path);
     void CloseSession();
 };

@@ -28,10 +28,12 @@ public:
 
     // Serves `content` under that path from now on, whatever the folder holds.
     void Override(std::string path, std::string content) { overrides[std::move(path)] = std::move(content); }
+    // Serves nothing under that path from now on, as if the file were missing.
+    void Withhold(std::string path) { overrides[std::move(path)] = std::nullopt; }
 
 private:
     std::filesystem::path folder;
-    std::map<std::string, std::string> overrides;
+    std::map<std::string, std::optional<std::string>> overrides;
 };
 
 }  // namespace frostrow
