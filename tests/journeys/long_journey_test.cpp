@@ -14,8 +14,9 @@ constexpr int kPointsPerPayment = 10;
 constexpr int kCoinsPerPayment = 60;
 // In the game's seconds; the bot needs about two minutes for the hardest levels.
 constexpr double kLongestGame = 240;
-constexpr int kMostTries = 6;
-constexpr int kMostRevives = 10;
+// The bot falls a dozen times in the last levels.
+constexpr int kMostTries = 3;
+constexpr int kMostRevives = 30;
 // The player quits the game after these levels, and once in the middle of a level.
 constexpr std::array kRestartsAfter{1, 9, 30, 55, 79};
 constexpr int kQuitWithinLevel = 42;
@@ -135,6 +136,9 @@ protected:
 };
 
 TEST_F(LongJourney, FromAFreshFolderThroughTheTutorialAndEveryLevelToTheEnd) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "it would take a quarter of an hour under the sanitizers, and the release build runs it";
+#endif
     drive.Selected().bot.emplace(Bot::Style::Careful);
     Tap("Login.PlayAsGuest");
     WaitForScene("level_0");
@@ -166,7 +170,7 @@ TEST_F(LongJourney, FromAFreshFolderThroughTheTutorialAndEveryLevelToTheEnd) {
     for (int level = 1; level <= kLastLevel; ++level)
         stars += GameData::GetStarLevel(LevelSceneName(level)).Count();
     EXPECT_EQ(stars, account.stars);
-    EXPECT_LE(skipped.size(), 8U) << "the bot could not win: " << fmt::format("{}", fmt::join(skipped, ", "));
+    EXPECT_LE(skipped.size(), 6U) << "the bot could not win: " << fmt::format("{}", fmt::join(skipped, ", "));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace frostrow {
 namespace {
 
-constexpr std::size_t kMaxFileSize = 64 * 1024;
+constexpr std::size_t kMaxFileSize = std::size_t{64} * 1024;
 constexpr std::size_t kMaxWaves = 8;
 constexpr std::size_t kMaxStars = 3;
 constexpr int kMaxTime = 3600;
