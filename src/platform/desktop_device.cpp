@@ -1,5 +1,6 @@
 #include "platform/desktop_device.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <random>

@@ -159,8 +159,11 @@ TEST_F(LongJourney, FromAFreshFolderThroughTheTutorialAndEveryLevelToTheEnd) {
         }
     }
 
-    WaitForScene("Menu");
-    Step(15);
+    WaitUntil("the home screen", [this] {
+        const ScreenState state = State();
+        if (state.page == "DailyReward") Press(KeyCode::Escape);
+        return state.page == "SelectMode" && state.Offers("PlayLevelNow.LevelClick");
+    });
     Tap("PlayLevelNow.LevelClick");
     WaitForText("MAX LEVEL");
     EXPECT_EQ(GameData::LevelUnlock(), kLastLevel + 1);

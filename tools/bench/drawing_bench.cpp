@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/home.h"
 #include "core/rules/campaign.h"
 #include "drive/drive.h"
-#include "bench/home.h"
 
 namespace frostrow {
 namespace {

@@ -8,11 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bench/home.h"
 #include "core/rules/campaign.h"
 #include "drive/drive.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
-#include "bench/home.h"
 #include "platform/desktop_device.h"
 #include "platform/equipment.h"
 #include "platform/mixer_speaker.h"

@@ -1,5 +1,7 @@
 #include "core/events/event_dispatcher.h"
 
+#include <map>
+
 #include "engine/scene/log.h"
 #include "engine/scene/runtime.h"
 
