@@ -159,13 +159,18 @@ TEST_F(LongJourney, FromAFreshFolderThroughTheTutorialAndEveryLevelToTheEnd) {
         }
     }
 
-    WaitUntil("the home screen", [this] {
+    // Past the last level, Play and the offer's way on both say so.
+    WaitUntil("MAX LEVEL", [this] {
         const ScreenState state = State();
-        if (state.page == "DailyReward") Press(KeyCode::Escape);
-        return state.page == "SelectMode" && state.Offers("PlayLevelNow.LevelClick");
+        if (state.page == "DailyReward") {
+            Press(KeyCode::Escape);
+        } else if (state.Offers("UIMenuController.SetNext")) {
+            TapIfUncovered("UIMenuController.SetNext");
+        } else if (state.Offers("PlayLevelNow.LevelClick")) {
+            TapIfUncovered("PlayLevelNow.LevelClick");
+        }
+        return State().Shows("MAX LEVEL");
     });
-    Tap("PlayLevelNow.LevelClick");
-    WaitForText("MAX LEVEL");
     EXPECT_EQ(GameData::LevelUnlock(), kLastLevel + 1);
     EXPECT_EQ(GameData::Diamond(), account.coins);
     EXPECT_EQ(GameData::TotalScore(), account.score);
