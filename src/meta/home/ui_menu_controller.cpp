@@ -143,6 +143,11 @@ void UIMenuController::ShowOffer(const Ref<Object>& offer) {
     }
 }
 
+void UIMenuController::SetNext() {
+    ShowOffer(nullptr);
+    PlayGameBtn->Click();
+}
+
 void UIMenuController::ShowRedDotSpin() {
     const bool canSpin = LandedStars() >= SDK::ApiInfor().startSpine;
     effectSpin->SetActive(canSpin);

@@ -48,7 +48,8 @@ public:
     void RateMe();
     void ConfirmCLick();
     void ClosePvPPanel();
-    void SetNext() { PlayGameBtn->Click(); }
+    // Passes the offer over for Play, and presses it. Past the last level Play only says so, and stays.
+    void SetNext();
 
     // Each grants its reward for a video.
     void X2Reward();

@@ -44,7 +44,11 @@ void PlayLevelNow::Start() { ShowHint(NeverPlayed()); }
 void PlayLevelNow::LevelClick() {
     if (NeverPlayed()) GameData::FirstPlayLevel.Set(true);
     ShowHint(false);
-    if (GameData::LevelUnlock() > kLastLevel) return ToastMgr::Instance().Show(kMaxLevelToast);
+    if (GameData::LevelUnlock() > kLastLevel) {
+        // The last level's win is still paid, though nothing comes after it.
+        Wallet::PayLevelCoins();
+        return ToastMgr::Instance().Show(kMaxLevelToast);
+    }
 
     OrvoAnalytic::i_buttonClick(ChannelID::Home, ButtonID::PlayLevel, OrvoAnalytic::ProgressDetails());
     PlaySound("button");

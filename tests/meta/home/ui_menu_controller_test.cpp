@@ -45,6 +45,20 @@ TEST_F(HomeScreen, AWinsRewardIsMultipliedOnceAndOnlyForAWholeVideo) {
     EXPECT_FALSE(Offers(kMultiply) || Offers(kContinue));
 }
 
+TEST_F(HomeScreen, PassingTheOfferOverAfterTheLastLevelLeavesPlayToSaySoAndPaysTheWin) {
+    OpenHome();
+    ArriveAfterWin(81, 0, 7980);
+    Step(3.1);
+    ASSERT_TRUE(Offers(kMultiply) && Offers(kContinue));
+    Tap(kContinue);
+    WaitForText("MAX LEVEL");
+    EXPECT_TRUE(Offers(kPlay));
+    EXPECT_FALSE(Offers(kMultiply) || Offers(kContinue));
+    Tap(kPlay);
+    Step(kUntilSettled);
+    EXPECT_EQ(GameData::Diamond(), 7980);
+}
+
 TEST_F(HomeScreen, AnOfferThatWasPassedOverDoesNotComeBack) {
     OpenHome();
     ArriveAfterWin(9, 0, 600);
