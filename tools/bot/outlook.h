@@ -41,6 +41,7 @@ public:
     bool IsWorthLaying(const Prospect& prospect) const;
 
     bool IsHunted() const { return !threats.hunters.empty(); }
+    float Caution() const { return caution; }
     // Whether the hero would have to smother a fire to get onto the cell soon.
     bool Burns(const Terrain& ground, Cell cell) const;
 

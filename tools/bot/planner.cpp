@@ -23,6 +23,8 @@ constexpr int kLongSearch = 1500;
 constexpr int kShortSearch = 100;
 // A plan that has become riskier than this is worth a long search for another.
 constexpr float kTolerableRisk = 15;
+// Below this caution, which falls the longer the hero goes without a fruit, it goes on while hunted.
+constexpr float kBoldCaution = 0.4f;
 
 // A best-first search over the prospects of the next beats.
 class Search final {
@@ -212,8 +214,9 @@ Plan MakePlan(const Board& board, const Outlook& outlook, const std::vector<Goal
     const bool works = search.Retrace(earlier);
     if (search.Run(works ? kShortSearch : kLongSearch) || goals.empty()) return search.Best();
     // A long way round, such as through one fire after another, is gone a stretch at a time while nobody
-    // hunts the hero.
-    if (Plan nearer = search.Nearer(); !nearer.empty() && !outlook.IsHunted()) return nearer;
+    // hunts the hero. A hunter that bars the way for long is led off by going on all the same.
+    const bool bold = !outlook.IsHunted() || outlook.Caution() < kBoldCaution;
+    if (Plan nearer = search.Nearer(); !nearer.empty() && bold) return nearer;
     return MakePlan(board, outlook, {}, earlier);
 }
 
