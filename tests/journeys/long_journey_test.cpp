@@ -37,12 +37,15 @@ protected:
             actors, [](const ScreenState::Actor& actor) { return actor.className == "StarCollect"; }));
     }
 
-    // A button that is still sliding in, or under a toast, is pressed in a later frame.
-    void TapIfUncovered(std::string_view name) {
+    // A button that is still sliding in, or under a toast, is pressed in a later frame. Answers whether
+    // it was pressed now.
+    bool TapIfUncovered(std::string_view name) {
         try {
             drive.Tap(name);
+            return true;
         } catch (const DriveError&) {
             Step(0.1);
+            return false;
         }
     }
 
@@ -159,9 +162,26 @@ TEST_F(LongJourney, FromAFreshFolderThroughTheTutorialAndEveryLevelToTheEnd) {
         }
     }
 
-    // Past the last level, the home screen's offer to multiply the coins covers Play, and its way on does
-    // not lead on; so the journey ends on the home screen, before the toast "MAX LEVEL".
-    WaitForScene("Menu");
+    // Past the last level, Play and the offer's way on both say so, once pressed: each press shows the
+    // toast anew.
+    bool pressed = false;
+    WaitUntil("MAX LEVEL", [this, &pressed] {
+        const ScreenState state = State();
+        if (state.Shows("MAX LEVEL")) return true;
+        if (state.page == "DailyReward") {
+            Press(KeyCode::Escape);
+        } else if (!pressed && state.Offers("UIMenuController.SetNext")) {
+            pressed = TapIfUncovered("UIMenuController.SetNext");
+        } else if (!pressed && state.Offers("PlayLevelNow.LevelClick")) {
+            pressed = TapIfUncovered("PlayLevelNow.LevelClick");
+        }
+        return false;
+    });
+    // The last win is paid by the first press alone.
+    const int coins = GameData::Diamond();
+    Tap("PlayLevelNow.LevelClick");
+    Step(1);
+    EXPECT_EQ(GameData::Diamond(), coins);
     EXPECT_EQ(GameData::LevelUnlock(), kLastLevel + 1);
     EXPECT_EQ(GameData::Diamond(), account.coins);
     EXPECT_EQ(GameData::TotalScore(), account.score);
