@@ -31,10 +31,18 @@ protected:
         int score = 0;
     };
 
+    // A taken star flies to the HUD before it is gone, so the stars left are those still in their places.
+    std::vector<Vec2> StarsInSight() const {
+        std::vector<Vec2> places;
+        for (const ScreenState::Actor& actor : State().actors) {
+            if (actor.className == "StarCollect") places.push_back(actor.position);
+        }
+        return places;
+    }
+
     int StarsLeft() const {
-        const auto& actors = State().actors;
         return static_cast<int>(std::ranges::count_if(
-            actors, [](const ScreenState::Actor& actor) { return actor.className == "StarCollect"; }));
+            StarsInSight(), [this](Vec2 place) { return std::ranges::count(starPlaces, place) > 0; }));
     }
 
     // A button that is still sliding in, or under a toast, is pressed in a later frame. Answers whether
@@ -78,7 +86,7 @@ protected:
                     if (actor.mine && (actor.animation == "win" || actor.animation == "die"))
                         end = actor.animation;
                 }
-                if (end.empty()) starsLeft = StarsLeft();
+                starsLeft = StarsLeft();
                 return !end.empty();
             },
             kLongestGame);
@@ -92,7 +100,8 @@ protected:
         for (int tries = 0; tries < kMostTries; ++tries) {
             PlayNext(level);
             WaitForPage("GamePlay");
-            ASSERT_EQ(StarsLeft(), kStarsOfALevel) << "level " << level;
+            starPlaces = StarsInSight();
+            ASSERT_EQ(std::ssize(starPlaces), kStarsOfALevel) << "level " << level;
             int starsLeft = kStarsOfALevel;
             std::string end = AwaitEnd(starsLeft);
             for (int revives = 0; end == "die" && revives < kMostRevives; ++revives) {
@@ -135,6 +144,8 @@ protected:
     }
 
     Account account;
+    // Where the level's stars wait to be taken.
+    std::vector<Vec2> starPlaces;
     std::vector<int> skipped;
 };
 
