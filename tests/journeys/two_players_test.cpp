@@ -94,6 +94,18 @@ protected:
         WaitUntil("the start button", CanStart);
     }
 
+    // The host starts, and both devices enter the scene in the mode that it belongs to.
+    void StartAndEnter(const std::string& scene, bool bigMap) {
+        On(kHost);
+        Tap("UILobbyController.StartGame");
+        for (const int device : {kHost, kGuest}) {
+            On(device);
+            WaitForScene(scene);
+            EXPECT_EQ(GameData::PlayModeBigMap(), bigMap);
+            EXPECT_EQ(GameData::CheckPlayModeLevel(), !bigMap);
+        }
+    }
+
     static const UILobbyController& Lobby() { return UILobbyController::Instance(); }
     bool Lists(const std::string& room) const {
         const std::string row = "RoomPanel.IteamClick:" + room;
@@ -128,13 +140,7 @@ TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
     EXPECT_FALSE(Lobby().btnChange->Owner().IsActive());
     GuestIsReady();
     EXPECT_TRUE(GuestCard()->checkReadly->IsActive());
-    Tap("UILobbyController.StartGame");
-    for (const int device : {kHost, kGuest}) {
-        On(device);
-        WaitForScene("level_1");
-        EXPECT_TRUE(GameData::CheckPlayModeLevel());
-        EXPECT_FALSE(GameData::PlayModeBigMap());
-    }
+    StartAndEnter("level_1", false);
 
     On(kHost);
     Step(2);
@@ -263,9 +269,7 @@ TEST_P(TwoPlayers, GoingHomeFromALevelTakesBothHome) {
     ChooseLevel(1);
     Join(kGuest, room);
     GuestIsReady();
-    Tap("UILobbyController.StartGame");
-    On(kGuest);
-    WaitForScene("level_1");
+    StartAndEnter("level_1", false);
     Step(2);
     Tap("UIControllerWLan.PauseClick");
     Tap("UIControllerWLan.GoHomeClick");
@@ -312,12 +316,9 @@ TEST_P(TwoPlayers, TheHostPicksAVersusMapAndBothPlayItToADrawBackToTheRoomAndHom
     Tap("UILobbyController.ChangeMapOrLevel");
     Tap("MapInfo.OnClickMap:1");
     WaitUntil("the start button", CanStart);
-    Tap("UILobbyController.StartGame");
+    StartAndEnter("Map1", true);
     for (const int device : {kHost, kGuest}) {
         On(device);
-        WaitForScene("Map1");
-        EXPECT_TRUE(GameData::PlayModeBigMap());
-        EXPECT_FALSE(GameData::CheckPlayModeLevel());
         WaitForText("Player1");
         WaitForText("Player2");
     }

@@ -187,11 +187,14 @@ TEST_P(Walkers, ABurrowerSurfacesInItsAreaEvenUnderIce) {
     EXPECT_GT(Where().x, hole.x);
 }
 
-TEST_P(Walkers, FireGoesOutUnderIceAndTheOldestWarmUpLightsIt) {
-    Play(R"(
+// A fire tile, walled off from the hero.
+constexpr const char* kFireBesideTheHero = R"(
         #####
         #F#1#
-        #####)");
+        #####)";
+
+TEST_P(Walkers, FireGoesOutUnderIceAndTheOldestWarmUpLightsIt) {
+    Play(kFireBesideTheHero);
     FollowFire({
         {1, "lua_chay", kLay},
         {10, "lua_tat", kRemove},
@@ -209,10 +212,7 @@ TEST_P(Walkers, FireGoesOutUnderIceAndTheOldestWarmUpLightsIt) {
 }
 
 TEST_P(Walkers, AWarmUpThatNeverFindsIceLightsTheTileThoughAnotherLitItFirst) {
-    Play(R"(
-        #####
-        #F#1#
-        #####)");
+    Play(kFireBesideTheHero);
     FollowFire({
         {1, "lua_chay", kLay},
         {10, "lua_tat", kRemove},
