@@ -1,3 +1,5 @@
+#include "core/tutorial/tutorial.h"
+
 #include <gmock/gmock.h>
 
 #include "core/actors/fruit_base.h"
@@ -7,6 +9,9 @@
 #include "core/rules/grid.h"
 #include "engine/path/path_graph.h"
 #include "engine/ports/assets.h"
+#include "engine/render/screen.h"
+#include "engine/ui/pointer_target.h"
+#include "meta/achievements/achievements_control.h"
 #include "support/local_level.h"
 
 namespace frostrow {
@@ -21,6 +26,22 @@ enum class Hands { Keyboard, Buttons, Joystick };
 
 void PrintTo(Hands hands, std::ostream* out) {
     *out << std::array{"Keyboard", "Buttons", "Joystick"}[static_cast<std::size_t>(hands)];
+}
+
+// The smallest box on the screen that holds everything drawn or pressed under `root`.
+std::optional<Rect> BoxOnScreen(const Object& root) {
+    std::optional<Rect> box;
+    for (const Screen::Entry& entry : Screen::Arrange()) {
+        const Object& owner = entry.visual->Owner();
+        const Object* above = &owner;
+        while (above && above != &root) above = above->Parent();
+        if (!above) continue;
+        const Rect drawn = entry.placement.toScreen.Apply(Rect::Around({}, owner.Size()));
+        box = box ? Rect{{std::min(box->min.x, drawn.min.x), std::min(box->min.y, drawn.min.y)},
+                         {std::max(box->max.x, drawn.max.x), std::max(box->max.y, drawn.max.y)}}
+                  : drawn;
+    }
+    return box;
 }
 
 class TutorialJourney : public LocalLevelTest {
@@ -126,6 +147,23 @@ TEST_F(TutorialJourney, TheControlsAreExplainedOnRequest) {
     Step(0.5);
     Press(KeyCode::Escape);
     EXPECT_FALSE(Shows("WASD"));
+}
+
+// The beetle is met, and its achievement unlocks, as the first hint comes up.
+TEST_F(TutorialJourney, AnAchievementPopupHidesNoHintAndNoControl) {
+    Begin();
+    const Object& popups = *Merita::AchievementsControl::Instance().achievementsGrid;
+    WaitUntil("an achievement popup", [&popups] { return !popups.ChildList().empty(); });
+    WaitForText("Walk to the green ring!");
+    Step(1);
+    const std::optional<Rect> popup = BoxOnScreen(popups);
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->Overlaps(*BoxOnScreen(*Find<Tutorial>()->panelTutorial)));
+    for (const PointerTarget* control : FindAll<PointerTarget>()) {
+        if (!control->IsRunning()) continue;
+        const std::optional<Rect> box = BoxOnScreen(control->Owner());
+        EXPECT_FALSE(box && popup->Overlaps(*box)) << control->Owner().name;
+    }
 }
 
 TEST_F(TutorialJourney, ADamagedLevelFileLeadsHome) {

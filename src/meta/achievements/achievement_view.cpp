@@ -47,11 +47,12 @@ Sequence AchievementElement::PlayFade() {
 }
 
 void RowLayout::Arrange() {
-    float top = Owner().Size().y / 2 - spacing;
+    const float direction = growth == Growth::kDown ? -1.f : 1.f;
+    float edge = -direction * (Owner().Size().y / 2 - spacing);
     for (const auto& row : Owner().ChildList()) {
         if (!row->IsActive()) continue;
-        row->SetLocalPosition({0, top - row->Size().y / 2});
-        top -= row->Size().y + spacing;
+        row->SetLocalPosition({0, edge + direction * row->Size().y / 2});
+        edge += direction * (row->Size().y + spacing);
     }
 }
 

@@ -49,10 +49,13 @@ private:
     SequenceHandle fading;
 };
 
-// Stands the active children of its object under each other, from the top of its box.
+// Stands the active children of its object under each other, from the top of its box, or, growing up, on top
+// of each other from its bottom, the first child lowest.
 class RowLayout final : public Component {
 public:
-    explicit RowLayout(float spacing) : spacing(spacing) {}
+    enum class Growth { kDown, kUp };
+
+    explicit RowLayout(float spacing, Growth growth = Growth::kDown) : spacing(spacing), growth(growth) {}
 
     void Arrange();
 
@@ -60,6 +63,7 @@ public:
 
 private:
     float spacing;
+    Growth growth;
 };
 
 }  // namespace frostrow::Merita

@@ -46,10 +46,12 @@ void FurnishAchievements(Object& canvas) {
     registry.resetAllProgressAchievementsInStart = false;
     registry.useMultipleAchievements = true;
     registry.popupTemplate = FurnishPopup;
-    // Small, and on the top edge, since most unlocks come in the middle of a level.
-    registry.achievementsGrid =
-        AddBox(canvas, "Popups", Top(0, 0, kPopupSize.x, 0)).Add<RowLayout>(10).Owner();
-    registry.achievementsGrid->SetScale(0.85f);
+    // Most unlocks come in a level, whose top edge holds the HUD and the tutorial's hints: small, then, and
+    // in the middle of the bottom edge, between the pad and the ice button, where a maze has its outer wall.
+    registry.achievementsGrid = AddBox(canvas, "Popups", Bottom(0, 0, kPopupSize.x, 0))
+                                    .Add<RowLayout>(6, RowLayout::Growth::kUp)
+                                    .Owner();
+    registry.achievementsGrid->SetScale(0.75f);
     canvas.Add<AchievementsObserver>();
 }
 

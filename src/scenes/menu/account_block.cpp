@@ -41,9 +41,10 @@ void AddAccountBlock(Node parent, Place place) {
     AddButton(block, Term{"account.gift_code"}, Top(0, -450, 620, 112), Tone::Gold, "icon/gift")
         .Calls<&UIMenuController::GifcodeClick>(menu)
         .Calls<&SettingAvatar::GiftCodeClick>(block);
-    AddButton(block, Term{"account.fan_page"}, Top(-158, -580, 304, 100), Tone::Blue, "icon/link")
+    // The privacy link's name is the longer one in most languages.
+    AddButton(block, Term{"account.fan_page"}, Top(-166, -580, 288, 100), Tone::Blue, "icon/link")
         .Calls<&SettingAvatar::FacebookPageClick>(block);
-    AddButton(block, Term{"account.policy"}, Top(158, -580, 304, 100), Tone::Blue, "icon/policy")
+    AddButton(block, Term{"account.policy"}, Top(150, -580, 320, 100), Tone::Blue, "icon/policy")
         .Calls<&SettingAvatar::PolicyClick>(block);
 }
 
