@@ -12,6 +12,8 @@ namespace {
 
 // Counters and clocks make new texts without end; laying one out again is cheap.
 constexpr std::size_t kMaxLayouts = 1024;
+// Veils are tiled with it.
+constexpr PixelSize kPlainTile{256, 256};
 
 Vec2 FittedSize(const PictureDraw& picture, const Artwork* artwork) {
     if (!artwork) return picture.box;
@@ -102,7 +104,7 @@ void Painter::Draw(const DrawItem& item, const PictureDraw& picture) {
     } else if (sprite) {
         quad.Draw(renderer, *sprite, visible);
     } else {
-        quad.Fill(renderer);
+        quad.Fill(renderer, ToSdl(item.tint).a < SDL_ALPHA_OPAQUE ? PlainSprite(item.tint) : nullptr);
     }
 }
 
@@ -133,6 +135,18 @@ void Painter::Draw(const DrawItem& item, const MeshDraw& mesh) {
     }
     SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(&renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+}
+
+// Without an alpha channel, so that SDL blends it with its fastest blitter.
+const Sprite* Painter::PlainSprite(Color color) {
+    const SDL_Color rgb = ToSdl(color);
+    return sprites.Get(
+        fmt::format("#{:06x}", KeyOf(color.WithAlpha(0))), kPlainTile, [rgb](PixelSize pixels) {
+            Surface tile(
+                SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGB888));
+            if (tile) SDL_FillRect(tile.get(), nullptr, SDL_MapRGB(tile->format, rgb.r, rgb.g, rgb.b));
+            return tile;
+        });
 }
 
 const TextLayout& Painter::LayoutOf(const TextDraw& text, const std::string& key) {

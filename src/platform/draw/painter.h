@@ -31,6 +31,7 @@ private:
     void Draw(const DrawItem& item, const TextDraw& text);
     void Draw(const DrawItem& item, const MeshDraw& mesh);
     void SetClip(const std::optional<Rect>& rect);
+    const Sprite* PlainSprite(Color color);
     const TextLayout& LayoutOf(const TextDraw& text, const std::string& key);
 
     SDL_Renderer& renderer;

@@ -78,6 +78,18 @@ void CopyTurned(SDL_Renderer& renderer, const Sprite& sprite, SDL_Rect from, con
                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
+// Covers the box with copies of the sprite, cut at its right and lower edges.
+void Tile(SDL_Renderer& renderer, const Sprite& sprite, SDL_Rect box) {
+    for (int y = box.y; y < box.y + box.h; y += sprite.size.height) {
+        for (int x = box.x; x < box.x + box.w; x += sprite.size.width) {
+            const SDL_Rect to{x, y, std::min(sprite.size.width, box.x + box.w - x),
+                              std::min(sprite.size.height, box.y + box.h - y)};
+            const SDL_Rect from{0, 0, to.w, to.h};
+            SDL_RenderCopy(&renderer, sprite.texture.get(), &from, &to);
+        }
+    }
+}
+
 // Where a ray leaves the square from -1 to 1, after that share of a turn from straight up.
 Vec2 OnSquare(float turns) {
     const float radians = turns * 2 * std::numbers::pi_v<float>;
@@ -102,11 +114,15 @@ PixelSize Quad::SpriteSize() const {
     return {cover(whole.Size().x * toScreen.xAxis.Length()), cover(whole.Size().y * toScreen.yAxis.Length())};
 }
 
-void Quad::Fill(SDL_Renderer& renderer) const {
+void Quad::Fill(SDL_Renderer& renderer, const Sprite* plain) const {
     if (!IsUpright(*this)) return DrawSector(renderer, nullptr, 1);
     const SDL_Color color = ToSdl(tint);
     const SDL_Rect box = SnapToPixels(toScreen.Apply(shown));
     if (SDL_RectEmpty(&box)) return;
+    if (plain && color.a < SDL_ALPHA_OPAQUE) {
+        Prepare(*plain, {SDL_MAX_UINT8, SDL_MAX_UINT8, SDL_MAX_UINT8, color.a}, false);
+        return Tile(renderer, *plain, box);
+    }
     SDL_SetRenderDrawBlendMode(&renderer,
                                color.a == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(&renderer, color.r, color.g, color.b, color.a);

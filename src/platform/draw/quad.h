@@ -17,7 +17,9 @@ struct Quad {
     // The size at which a sprite's pixels match the screen's.
     PixelSize SpriteSize() const;
 
-    void Fill(SDL_Renderer& renderer) const;
+    // `plain` is an opaque sprite of the tint's colour, which SDL blends several times faster than a fill
+    // of a colour that is not opaque.
+    void Fill(SDL_Renderer& renderer, const Sprite* plain) const;
     // `visible` is the part of the screen that can be painted.
     void Draw(SDL_Renderer& renderer, const Sprite& sprite, Rect visible) const;
     // Draws a share of a full turn, clockwise from the top. Without a sprite it is the plain tint.

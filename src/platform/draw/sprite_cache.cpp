@@ -36,6 +36,10 @@ void Classify(const SDL_Surface& surface, Sprite& sprite) {
     const auto row = [&surface](int y) { return std::span(RowOf(surface, y), surface.w); };
 
     sprite.opaque = true;
+    if (surface.format->Amask == 0) {
+        sprite.abuts = true;
+        return;
+    }
     int visibleAtRight = 0;
     for (int y = 0; y < surface.h; ++y) {
         sprite.opaque = sprite.opaque && std::ranges::min(row(y)) >= kSolid;
@@ -103,8 +107,8 @@ const Sprite* SpriteCache::Add(Entry& entry, PixelSize size, const Rasterise& ra
 
     Sprite sprite{.size = {surface->w, surface->h}};
     Classify(*surface, sprite);
-    sprite.texture.reset(
-        SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+    sprite.texture.reset(SDL_CreateTexture(&renderer, surface->format->format, SDL_TEXTUREACCESS_STATIC,
+                                           surface->w, surface->h));
     if (!sprite.texture) return nullptr;
     SDL_UpdateTexture(sprite.texture.get(), nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);

@@ -90,6 +90,35 @@ TEST_F(PainterTest, TintsAndClips) {
     EXPECT_EQ(Sample(item), ".... .... .... ....");
 }
 
+TEST_F(PainterTest, VeilsBlendOverTheirBoxAndNoFurther) {
+    Offscreen wide({700, 300}, *pictures, ShippedFiles::Locate().font);
+    const auto veil = [](Rect box, Color color) {
+        return DrawItem{.toScreen = Affine::From(box.Centre(), 0, {1, -1}),
+                        .tint = color,
+                        .content = PictureDraw{"", box.Size()}};
+    };
+    DrawItem clipped = veil({{0, 0}, {700, 300}}, Color::Hex(0x0000ff, 0.25f));
+    clipped.clip = Rect{{600, 0}, {700, 300}};
+    wide.Paint({Color::Hex(0xff0000),
+                {veil({{10, 20}, {610.4f, 290}}, Color::Hex(0x00ff00, 0.5f)), std::move(clipped)}});
+
+    const auto near = [](std::uint32_t pixel, std::uint32_t expected) {
+        for (const int shift : {0, 8, 16}) {
+            if (std::abs(static_cast<int>(pixel >> shift & 0xff) -
+                         static_cast<int>(expected >> shift & 0xff)) > 2)
+                return false;
+        }
+        return true;
+    };
+    const std::pair<SDL_Point, std::uint32_t> cases[] = {
+        {{5, 150}, 0xff0000},   {{10, 20}, 0x7f8000},   {{300, 289}, 0x7f8000}, {{300, 290}, 0xff0000},
+        {{599, 150}, 0x7f8000}, {{600, 150}, 0x5f603f}, {{610, 150}, 0xbf003f}, {{699, 5}, 0xbf003f},
+    };
+    for (const auto& [at, expected] : cases) {
+        EXPECT_PRED2(near, wide.PixelAt(at.x, at.y), expected) << at.x << ", " << at.y;
+    }
+}
+
 TEST_F(PainterTest, TilesNeitherPartNorOverlapAtAnySize) {
     for (const float cell : {9.0f, 9.3f, 10.5f, 13.77f}) {
         DrawList list{Color::Hex(0)};
