@@ -15,8 +15,8 @@ constexpr int kMostSeedsTogether = 20;
 constexpr int kCarelessSeeds = 10;
 
 // Levels that the bot does not win yet: it walls itself into a dead end that a jumper or a breaker then waits
-// outside, or it finds no time to cross the rows that rollers sweep.
-const std::set<std::string, std::less<>> kUnproved{"level_73", "level_80"};
+// outside.
+const std::set<std::string, std::less<>> kUnproved{"level_73"};
 
 // The share of its games that the careless bot wins in these chapters, in percent.
 int CarelessWins(int firstChapter, int lastChapter) {
