@@ -16,8 +16,7 @@ namespace frostrow {
 namespace {
 
 // A minimised game runs on without being drawn, since another player may depend on it.
-void RunFrames(Runtime& runtime, Window& window, const DesktopDevice& device) {
-    FrameClock clock;
+void RunFrames(Runtime& runtime, Window& window, const DesktopDevice& device, FrameClock& clock) {
     bool minimised = false;
     while (!window.IsClosed() && !device.IsQuitting()) {
         const float seconds = clock.Tick(device.TargetFrameRate());
@@ -35,7 +34,6 @@ void RunFrames(Runtime& runtime, Window& window, const DesktopDevice& device) {
 int Play(const std::filesystem::path& home) {
     const ShippedFiles shipped = ShippedFiles::Locate();
     Equipment equipment(shipped, home, ComplainOnStandardError);
-    Window window(equipment.Pictures(), shipped.font);
 
     Runtime runtime(std::random_device{}());
     const Runtime::Scope scope(runtime);
@@ -45,9 +43,13 @@ int Play(const std::filesystem::path& home) {
     runtime.Provide<Speaker>(MixerSpeaker::Open(shipped.sounds, ComplainOnStandardError));
     ProvideSockets(runtime);
     equipment.Equip(runtime);
-
     InstallGame(runtime);
-    RunFrames(runtime, window, *device);
+
+    // The first frame comes before the window, so that its pictures are made while the window opens.
+    FrameClock clock;
+    runtime.Step(clock.Tick(device->TargetFrameRate()));
+    Window window(equipment.Pictures(), shipped.font, Screen::Draw());
+    RunFrames(runtime, window, *device, clock);
     return EXIT_SUCCESS;
 }
 

@@ -14,7 +14,8 @@ private:
     using Clock = std::chrono::steady_clock;
 
     Clock::time_point last = Clock::now();
-    Clock::time_point due = last;
+    // The first frame is due at once.
+    Clock::time_point due;
 };
 
 }  // namespace frostrow

@@ -55,8 +55,13 @@ Window::Video::Video() {
     }
 }
 
-Window::Window(PictureLibrary& pictures, const std::filesystem::path& font)
-    : window(OpenWindow(pictures)), renderer(RendererFor(*window)), painter(*renderer, pictures, font) {}
+Window::Window(PictureLibrary& pictures, const std::filesystem::path& font, const DrawList& first)
+    : firstPictures(Painter::Prepare(pictures, first, kFirstSize)),
+      window(OpenWindow(pictures)),
+      renderer(RendererFor(*window)),
+      painter(*renderer, pictures, font) {
+    painter.Adopt(std::move(firstPictures));
+}
 
 std::vector<InputEvent> Window::TakeInput() {
     PixelSize points;

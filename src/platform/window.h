@@ -11,8 +11,9 @@ namespace frostrow {
 // The game's window: its input and its picture.
 class Window final {
 public:
-    // Throws when there is no display.
-    Window(PictureLibrary& pictures, const std::filesystem::path& font);
+    // Throws when there is no display. The pictures of `first` are made while the window opens, which
+    // mostly waits for the display.
+    Window(PictureLibrary& pictures, const std::filesystem::path& font, const DrawList& first);
 
     // All that the player did since the last call.
     std::vector<InputEvent> TakeInput();
@@ -31,6 +32,7 @@ private:
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
 
+    std::vector<SpriteJob> firstPictures;
     Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     SdlRenderer renderer;

@@ -101,7 +101,6 @@ Start Game(const std::filesystem::path& home) {
     const auto start = Clock::now();
     const ShippedFiles shipped = ShippedFiles::Locate();
     Equipment equipment(shipped, home, ComplainOnStandardError);
-    Window window(equipment.Pictures(), shipped.font);
     Runtime runtime(1);
     const Runtime::Scope scope(runtime);
     MemoryNetwork network;
@@ -113,6 +112,8 @@ Start Game(const std::filesystem::path& home) {
     equipment.Equip(runtime);
     InstallGame(runtime);
 
+    runtime.Step(0);
+    Window window(equipment.Pictures(), shipped.font, Screen::Draw());
     Start figures;
     auto last = Clock::now();
     for (int frame = 0; !HomeTakesAPress(); ++frame) {

@@ -50,10 +50,55 @@ bool CanBeSeen(const Quad& quad, Rect visible) {
 
 std::uint32_t KeyOf(Color color) { return std::bit_cast<std::uint32_t>(ToSdl(color)); }
 
+Quad QuadOf(const DrawItem& item, const PictureDraw& picture, Vec2 size) {
+    const Rect whole = Rect::Around({}, size);
+    const Rect cut = picture.fit == Fit::Cover ? Rect::Around({}, picture.box) : whole;
+    return {item.toScreen, whole, FilledPart(cut, picture), item.tint};
+}
+
+// A sliced picture is another picture in every box.
+std::string SpriteKey(const PictureDraw& picture, const Artwork& artwork, Vec2 size) {
+    if (!artwork.IsSliced()) return std::string(picture.picture);
+    return fmt::format("{} {:.0f} {:.0f}", picture.picture, size.x, size.y);
+}
+
+// Safe to run on another thread.
+SpriteCache::Rasterise Rasteriser(const Artwork& artwork, Vec2 size) {
+    return [&artwork, size](PixelSize pixels) { return artwork.Rasterise(size, pixels); };
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, PictureLibrary& pictures, const std::filesystem::path& font)
     : renderer(renderer), pictures(pictures), typeface(font), sprites(renderer) {}
+
+std::vector<SpriteJob> Painter::Prepare(PictureLibrary& pictures, const DrawList& list, PixelSize screen) {
+    std::vector<SpriteJob> jobs;
+    for (const DrawItem& item : list.items) {
+        const auto* picture = std::get_if<PictureDraw>(&item.content);
+        const Artwork* artwork =
+            picture && !picture->picture.empty() ? pictures.Find(picture->picture) : nullptr;
+        if (!artwork || picture->fill <= 0 || ToSdl(item.tint).a == 0) continue;
+
+        const Vec2 size = FittedSize(*picture, artwork);
+        const Quad quad = QuadOf(item, *picture, size);
+        const Rect all{{}, screen.ToVec2()};
+        if (!CanBeSeen(quad, item.clip ? all.Intersection(*item.clip) : all)) continue;
+        SpriteJob job{SpriteKey(*picture, *artwork, size),
+                      SpriteCache::WithinLimits(quad.SpriteSize().ToVec2(), screen)};
+        if (std::ranges::any_of(jobs, [&job](const SpriteJob& other) {
+                return other.key == job.key && other.size == job.size;
+            }))
+            continue;
+        job.pixels = std::async(std::launch::async, Rasteriser(*artwork, size), job.size);
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+void Painter::Adopt(std::vector<SpriteJob> jobs) {
+    for (SpriteJob& job : jobs) sprites.Adopt(std::move(job));
+}
 
 void Painter::Paint(const DrawList& list, Mode mode) {
     SDL_GetRendererOutputSize(&renderer, &screen.width, &screen.height);
@@ -85,18 +130,13 @@ void Painter::Draw(const DrawItem& item, const PictureDraw& picture) {
     if (picture.fill <= 0 || (!artwork && !picture.picture.empty())) return;
 
     const Vec2 size = FittedSize(picture, artwork);
-    const Rect whole = Rect::Around({}, size);
-    const Rect cut = picture.fit == Fit::Cover ? Rect::Around({}, picture.box) : whole;
-    const Quad quad{item.toScreen, whole, FilledPart(cut, picture), item.tint};
+    const Quad quad = QuadOf(item, picture, size);
     if (!CanBeSeen(quad, visible)) return;
 
     const Sprite* sprite = nullptr;
     if (artwork) {
-        // A sliced picture is another picture in every box.
-        const std::string sliced =
-            artwork->IsSliced() ? fmt::format("{} {:.0f} {:.0f}", picture.picture, size.x, size.y) : "";
-        sprite = sprites.Get(sliced.empty() ? picture.picture : sliced, quad.SpriteSize(),
-                             [&](PixelSize pixels) { return artwork->Rasterise(size, pixels); });
+        sprite = sprites.Get(SpriteKey(picture, *artwork, size), quad.SpriteSize(),
+                             Rasteriser(*artwork, size), SpriteCache::Threads::Any);
         if (!sprite) return;
     }
     if (picture.fillMode == FillMode::Clockwise && picture.fill < 1) {

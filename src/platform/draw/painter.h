@@ -11,7 +11,7 @@
 
 namespace frostrow {
 
-// Paints draw lists with an SDL renderer, which must outlive it.
+// Paints draw lists with an SDL renderer, which must outlive it, as must the pictures.
 class Painter final {
 public:
     enum class Mode {
@@ -20,6 +20,12 @@ public:
     };
 
     Painter(SDL_Renderer& renderer, PictureLibrary& pictures, const std::filesystem::path& font);
+
+    // Starts making, on other threads, the pictures of a list that is to be painted on a screen of that
+    // size. Texts are left to Paint.
+    static std::vector<SpriteJob> Prepare(PictureLibrary& pictures, const DrawList& list, PixelSize screen);
+    // Paints with what those jobs make, where the sizes still suit.
+    void Adopt(std::vector<SpriteJob> jobs);
 
     void Paint(const DrawList& list, Mode mode);
     // For when the renderer has lost its textures.

@@ -17,11 +17,11 @@ std::optional<PictureDecoder::Picture> PictureLibrary::Decode(std::string_view b
     std::unique_ptr<Artwork> artwork = BitmapArtwork::From(bytes);
     if (!artwork) return std::nullopt;
 
-    // Named by its content, a picture that is fetched again takes no more room.
+    // Named by its content, a picture that is fetched again takes no more room. The one kept may be drawing.
     const Vec2 size = artwork->Size();
     Picture picture{fmt::format("decoded/{:x}", std::hash<std::string_view>()(bytes)), RoundToInt(size.x),
                     RoundToInt(size.y)};
-    pictures.insert_or_assign(picture.name, std::move(artwork));
+    pictures.try_emplace(picture.name, std::move(artwork));
     return picture;
 }
 

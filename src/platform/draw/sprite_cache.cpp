@@ -14,8 +14,9 @@ constexpr float kMaxScreens = 4;
 
 // How long a size must hold to count as at rest; a tween lingers for a few frames where it turns.
 constexpr int kSettleFrames = 8;
-// Sharpening what already has a stand-in can wait, so it is spread over frames.
+// Sharpening what already has a stand-in can wait, so it is spread over frames, or over few threads.
 constexpr std::size_t kSharpenedPixelsPerFrame = std::size_t{256} * 256;
+constexpr std::size_t kMostJobs = 2;
 // A stand-in is neither blurred nor jagged within these factors.
 constexpr float kMaxEnlargement = 1.3f;
 constexpr float kMaxReduction = 2.5f;
@@ -59,12 +60,14 @@ void SpriteCache::BeginFrame(PixelSize screenSize, bool stillFrame) {
     ++frame;
 }
 
-const Sprite* SpriteCache::Get(std::string_view key, PixelSize size, const Rasterise& rasterise) {
-    size = WithinLimits(size.ToVec2());
+const Sprite* SpriteCache::Get(std::string_view key, PixelSize size, const Rasterise& rasterise,
+                               Threads threads) {
+    size = WithinLimits(size.ToVec2(), screen);
     auto found = entries.find(key);
     if (found == entries.end()) found = entries.emplace(key, Entry{}).first;
     Entry& entry = found->second;
-    if (entry.sizes.empty()) return Add(entry, size, rasterise);
+    Collect(entry, still || entry.sizes.empty());
+    if (entry.sizes.empty()) return Make(entry, size, rasterise);
 
     Kept& nearest = *std::ranges::min_element(entry.sizes, {}, [size](const Kept& kept) {
         if (kept.sprite.size == size) return -1.0f;
@@ -72,15 +75,25 @@ const Sprite* SpriteCache::Get(std::string_view key, PixelSize size, const Raste
         return factor > 1 ? (factor - 1) / (kMaxEnlargement - 1) : (1 / factor - 1) / (kMaxReduction - 1);
     });
     if (nearest.sprite.size != size) {
-        if (still || HasSettled(entry, size)) return Add(entry, size, rasterise);
+        if (still) return Make(entry, size, rasterise);
+        const bool settled = HasSettled(entry, size);
+        if (settled && threads == Threads::Mine) return Make(entry, size, rasterise);
         const float factor = Enlargement(nearest.sprite.size, size);
         if (factor > kMaxEnlargement || factor < 1 / kMaxReduction) {
-            const PixelSize roomy = WithinLimits(size.ToVec2() * kHeadroom);
-            return Add(entry, roomy, rasterise);
+            return Make(entry, settled ? size : WithinLimits(size.ToVec2() * kHeadroom, screen), rasterise);
         }
+        if (settled) Start(entry, key, size, rasterise);
     }
     nearest.lastUsed = frame;
     return &nearest.sprite;
+}
+
+void SpriteCache::Adopt(SpriteJob job) {
+    auto found = entries.find(job.key);
+    if (found == entries.end()) found = entries.emplace(job.key, Entry{}).first;
+    found->second.jobs.push_back(std::move(job));
+    ++running;
+    ++rasterised;
 }
 
 bool SpriteCache::HasSettled(Entry& entry, PixelSize size) const {
@@ -91,18 +104,40 @@ bool SpriteCache::HasSettled(Entry& entry, PixelSize size) const {
         return false;
     }
     wish->last = frame;
-    return frame - wish->since >= kSettleFrames && pixelsMadeThisFrame < kSharpenedPixelsPerFrame;
+    const bool underWay = std::ranges::count(entry.jobs, size, &SpriteJob::size) > 0;
+    return frame - wish->since >= kSettleFrames && !underWay && running < kMostJobs &&
+           pixelsMadeThisFrame < kSharpenedPixelsPerFrame;
 }
 
-PixelSize SpriteCache::WithinLimits(Vec2 size) const {
+PixelSize SpriteCache::WithinLimits(Vec2 size, PixelSize screen) {
     const float screens = size.x * size.y / static_cast<float>(screen.Area());
     const float excess =
         std::max({1.0f, size.x / kMaxSide, size.y / kMaxSide, std::sqrt(screens / kMaxScreens)});
     return {std::max(1, RoundToInt(size.x / excess)), std::max(1, RoundToInt(size.y / excess))};
 }
 
-const Sprite* SpriteCache::Add(Entry& entry, PixelSize size, const Rasterise& rasterise) {
-    const Surface surface = rasterise(size);
+void SpriteCache::Collect(Entry& entry, bool wait) {
+    std::erase_if(entry.jobs, [&](SpriteJob& job) {
+        if (!wait && job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Add(entry, job.pixels.get());
+        --running;
+        return true;
+    });
+}
+
+void SpriteCache::Start(Entry& entry, std::string_view key, PixelSize size, const Rasterise& rasterise) {
+    entry.jobs.push_back({std::string(key), size, std::async(std::launch::async, rasterise, size)});
+    ++running;
+    ++rasterised;
+}
+
+const Sprite* SpriteCache::Make(Entry& entry, PixelSize size, const Rasterise& rasterise) {
+    ++rasterised;
+    pixelsMadeThisFrame += size.Area();
+    return Add(entry, rasterise(size));
+}
+
+const Sprite* SpriteCache::Add(Entry& entry, const Surface& surface) {
     if (!surface) return nullptr;
 
     Sprite sprite{.size = {surface->w, surface->h}};
@@ -113,8 +148,6 @@ const Sprite* SpriteCache::Add(Entry& entry, PixelSize size, const Rasterise& ra
     SDL_UpdateTexture(sprite.texture.get(), nullptr, surface->pixels, surface->pitch);
     SDL_SetTextureScaleMode(sprite.texture.get(), SDL_ScaleModeLinear);
 
-    ++rasterised;
-    pixelsMadeThisFrame += sprite.size.Area();
     bytes += sprite.size.Area() * kBytesPerPixel;
     return &entry.sizes.emplace_back(Kept{std::move(sprite), frame}).sprite;
 }
@@ -138,12 +171,14 @@ void SpriteCache::EndFrame() {
     for (auto& [key, entry] : entries) {
         std::erase_if(entry.sizes, [dropUpTo](const Kept& kept) { return kept.lastUsed <= dropUpTo; });
     }
-    std::erase_if(entries, [](const auto& entry) { return entry.second.sizes.empty(); });
+    std::erase_if(entries,
+                  [](const auto& entry) { return entry.second.sizes.empty() && entry.second.jobs.empty(); });
 }
 
 void SpriteCache::Clear() {
     entries.clear();
     bytes = 0;
+    running = 0;
 }
 
 }  // namespace frostrow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -19,18 +20,34 @@ struct Sprite {
     bool abuts = false;
 };
 
+// A sprite's pixels that are being made on another thread.
+struct SpriteJob {
+    std::string key;
+    PixelSize size;
+    std::future<Surface> pixels;
+};
+
 // Keeps sprites at the sizes at which they are shown. While a size changes from frame to frame, a near
-// one stands in; the exact one is made once it has come to rest.
+// one stands in; the exact one is made, on another thread where it can be, once it has come to rest.
+// Destruction waits for the jobs that still run.
 class SpriteCache final {
 public:
+    // Runs on another thread when the caller of Get says it may.
     using Rasterise = std::function<Surface(PixelSize)>;
+    enum class Threads { Mine, Any };
 
     explicit SpriteCache(SDL_Renderer& renderer) : renderer(renderer) {}
+    SpriteCache(const SpriteCache&) = delete;
 
     // In a `still` frame nothing stands in.
     void BeginFrame(PixelSize screen, bool still);
-    // Valid until the next call. Null when `rasterise` fails.
-    const Sprite* Get(std::string_view key, PixelSize size, const Rasterise& rasterise);
+    // Valid until the next call. Null when `rasterise` fails. What a job makes for the key is used, and
+    // waited for where nothing else can stand in.
+    const Sprite* Get(std::string_view key, PixelSize size, const Rasterise& rasterise,
+                      Threads threads = Threads::Mine);
+    void Adopt(SpriteJob job);
+    // The size of the sprite made for one shown at that size; beyond the limits it is made smaller.
+    static PixelSize WithinLimits(Vec2 size, PixelSize screen);
     // Drops the sprites unused for longest until the rest fit the budget.
     void EndFrame();
     void Clear();
@@ -52,11 +69,15 @@ private:
     struct Entry {
         std::vector<Kept> sizes;
         std::vector<Wish> wishes;
+        std::vector<SpriteJob> jobs;
     };
 
     bool HasSettled(Entry& entry, PixelSize size) const;
-    PixelSize WithinLimits(Vec2 size) const;
-    const Sprite* Add(Entry& entry, PixelSize size, const Rasterise& rasterise);
+    // Adds what the jobs have finished; with `wait`, also what they are making.
+    void Collect(Entry& entry, bool wait);
+    void Start(Entry& entry, std::string_view key, PixelSize size, const Rasterise& rasterise);
+    const Sprite* Make(Entry& entry, PixelSize size, const Rasterise& rasterise);
+    const Sprite* Add(Entry& entry, const Surface& surface);
 
     SDL_Renderer& renderer;
     std::map<std::string, Entry, std::less<>> entries;
@@ -64,6 +85,7 @@ private:
     bool still = false;
     std::int64_t frame = 0;
     std::size_t pixelsMadeThisFrame = 0;
+    std::size_t running = 0;
     std::size_t bytes = 0;
     std::size_t rasterised = 0;
 };

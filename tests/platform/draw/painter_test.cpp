@@ -142,6 +142,25 @@ TEST_F(PainterTest, RasterisesOnlyOnceATweenHasComeToRest) {
     EXPECT_EQ(screen->Sprites().RasterisedCount(), 1u);
     for (int frame = 0; frame < 30; ++frame) paintAt(1.1f);
     EXPECT_EQ(screen->Sprites().RasterisedCount(), 2u);
+    screen->Paint({{}, {Centred({"halves", {60, 60}}, 0, {1.1f, 1.1f})}}, Painter::Mode::Still);
+    EXPECT_EQ(screen->Sprites().RasterisedCount(), 2u);
+}
+
+TEST_F(PainterTest, PaintsWithThePicturesPreparedForIt) {
+    const DrawList list{
+        {}, {Centred({"halves", {80, 80}}), Centred({"frame", {40, 40}}), Centred({"halves", {80, 80}})}};
+    const Surface surface = MakeSurface({80, 80});
+    const SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    Painter painter(*renderer, *pictures, ShippedFiles::Locate().font);
+    painter.Adopt(Painter::Prepare(*pictures, list, {80, 80}));
+    painter.Paint(list, Painter::Mode::Still);
+    EXPECT_EQ(painter.Sprites().RasterisedCount(), 2u);
+
+    screen->Paint(list);
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 80; ++x)
+            ASSERT_EQ(RowOf(*surface, y)[x] & 0xffffff, screen->PixelAt(x, y)) << x << ", " << y;
+    }
 }
 
 TEST_F(PainterTest, KeepsItsSpritesWithinABudget) {
