@@ -1,7 +1,5 @@
 #include "trial/trial.h"
 
-#include <set>
-
 #include <gmock/gmock.h>
 
 #include "core/rules/campaign.h"
@@ -13,10 +11,6 @@ namespace {
 constexpr int kMostSeeds = 40;
 constexpr int kMostSeedsTogether = 20;
 constexpr int kCarelessSeeds = 10;
-
-// Levels that the bot does not win yet: it walls itself into a dead end that a jumper or a breaker then waits
-// outside.
-const std::set<std::string, std::less<>> kUnproved{"level_73"};
 
 // The share of its games that the careless bot wins in these chapters, in percent.
 int CarelessWins(int firstChapter, int lastChapter) {
@@ -47,7 +41,6 @@ std::string NameOf(const testing::TestParamInfo<std::string>& info) { return inf
 class EachLevel : public testing::TestWithParam<std::string> {};
 
 TEST_P(EachLevel, IsWonAgainstLiveEnemiesWithoutARevive) {
-    if (kUnproved.contains(GetParam())) GTEST_SKIP() << "the bot cannot win it yet";
     const int level = std::stoi(GetParam().substr(GetParam().find('_') + 1));
     EXPECT_EQ(
         LossesBeforeAWin(kMostSeeds, [&](int seed) { return PlayTrial(level, Bot::Style::Careful, seed); }),
