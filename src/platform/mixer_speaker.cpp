@@ -43,17 +43,24 @@ std::unique_ptr<Speaker> MixerSpeaker::Open(const std::filesystem::path& folder,
     return std::unique_ptr<Speaker>(new MixerSpeaker(folder, std::move(complain)));
 }
 
+// The first picture need not wait for them.
 MixerSpeaker::MixerSpeaker(std::filesystem::path sounds, Complain complain)
     : folder(std::move(sounds)), complain(std::move(complain)) {
     Mix_AllocateChannels(kChannels);
     Mix_GroupChannels(kMusicChannel + 1, kChannels - 1, kEffectGroup);
-    std::error_code missing;
-    for (const auto& file : std::filesystem::directory_iterator(folder, missing)) {
-        if (file.path().extension() == ".wav") Find(file.path().stem());
-    }
+    reading = std::async(std::launch::async, [folder = folder] {
+        Clips read;
+        std::error_code missing;
+        for (const auto& file : std::filesystem::directory_iterator(folder, missing)) {
+            if (file.path().extension() == ".wav")
+                read[file.path().stem()].reset(Mix_LoadWAV(file.path().c_str()));
+        }
+        return read;
+    });
 }
 
 MixerSpeaker::~MixerSpeaker() {
+    if (reading.valid()) reading.wait();
     clips.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -84,6 +91,12 @@ void MixerSpeaker::SetListenerPaused(bool pause) {
 }
 
 Mix_Chunk* MixerSpeaker::Find(const std::string& clip) {
+    if (reading.valid()) {
+        clips = reading.get();
+        for (const auto& [name, chunk] : clips) {
+            if (!chunk) complain(fmt::format("{}: cannot be read", (folder / (name + ".wav")).string()));
+        }
+    }
     const auto [entry, isNew] = clips.try_emplace(clip);
     if (isNew) {
         const std::filesystem::path file = folder / (clip + ".wav");

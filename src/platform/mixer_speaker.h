@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 
 #include <SDL_mixer.h>
@@ -11,7 +12,7 @@
 
 namespace frostrow {
 
-// Plays the WAV files of a folder, all of which it reads at once.
+// Plays the WAV files of a folder, all of which it reads at once, on another thread.
 class MixerSpeaker final : public Speaker {
 public:
     // Gives a silent speaker where there is no audio device.
@@ -26,6 +27,8 @@ public:
     void SetListenerPaused(bool paused) override;
 
 private:
+    using Clips = std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>>;
+
     MixerSpeaker(std::filesystem::path folder, Complain complain);
 
     // Null for a clip that is missing or damaged, of which it complains the first time.
@@ -34,7 +37,9 @@ private:
 
     std::filesystem::path folder;
     Complain complain;
-    std::map<std::string, Handle<Mix_Chunk, Mix_FreeChunk>> clips;
+    // Until the first clip is played.
+    std::future<Clips> reading;
+    Clips clips;
     bool paused = false;
 };
 
