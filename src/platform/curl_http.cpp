@@ -1,5 +1,7 @@
 #include "platform/curl_http.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 namespace frostrow {

@@ -1,6 +1,7 @@
 #include "platform/folders.h"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>

@@ -1,6 +1,7 @@
 // The game's rules and actors, stepped without drawing.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "core/rules/campaign.h"
 #include "drive/drive.h"

@@ -1,5 +1,7 @@
 #include "bot/board.h"
 
+#include <set>
+
 #include "core/level/pickups.h"
 #include "core/maze/maze_pieces.h"
 #include "core/rules/ice_rows.h"

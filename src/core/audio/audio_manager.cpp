@@ -1,5 +1,7 @@
 #include "core/audio/audio_manager.h"
 
+#include <set>
+
 #include "engine/ports/speaker.h"
 #include "engine/scene/time.h"
 

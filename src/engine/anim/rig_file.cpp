@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <deque>
 
 #include <fmt/format.h>

@@ -1,5 +1,8 @@
 #include "platform/draw/sprite_cache.h"
 
+#include <algorithm>
+#include <span>
+
 namespace frostrow {
 
 namespace {

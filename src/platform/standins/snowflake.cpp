@@ -1,5 +1,7 @@
 #include "platform/standins/snowflake.h"
 
+#include <array>
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 

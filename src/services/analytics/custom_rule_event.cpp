@@ -1,5 +1,8 @@
 #include "services/analytics/custom_rule_event.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/base/json.h"

@@ -1,5 +1,7 @@
 #include "services/promo/moregame_views.h"
 
+#include <span>
+
 #include "engine/base/json.h"
 #include "engine/ports/http.h"
 #include "services/facade/store_links.h"
