@@ -1,6 +1,7 @@
 #include "platform/desktop_device.h"
 
 #include <algorithm>
+#include <array>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -69,7 +70,8 @@ Reachability DesktopDevice::NetworkReachability() const {
 bool DesktopDevice::OpenUrl(const std::string& url) {
     if (!IsOpenableLink(url)) return false;
     std::string program = "xdg-open";
-    std::string link = url;
+    // posix_spawn takes its arguments as writable characters, which `url` is not.
+    std::string link = url;  // NOLINT(performance-unnecessary-copy-initialization)
     const std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
 
     // A browser that inherited the game's sockets would hold their ports after the game has ended.

@@ -10,7 +10,7 @@ namespace {
 
 std::shared_ptr<Settings> LoadSettings(const Assets& assets, const std::optional<std::filesystem::path>& home,
                                        const Complain& complain) {
-    const auto settings = std::make_shared<Settings>(assets);
+    auto settings = std::make_shared<Settings>(assets);
     if (const auto overrides = home ? Assets(*home).Find(std::string(Settings::kFileName)) : std::nullopt) {
         for (const std::string& refusal : settings->Override(*overrides)) complain(refusal);
     }

@@ -59,6 +59,7 @@ void Journey::WaitForText(std::string_view part) {
 void Journey::GiveUp(std::string_view reason) const {
     const ScreenState state = State();
     std::vector<std::string> buttons;
+    buttons.reserve(state.buttons.size());
     for (const ScreenState::Button& button : state.buttons) buttons.push_back(button.name);
     throw DriveError(fmt::format("{}\n  scene: {}\n  page: {}\n  texts: {}\n  buttons: {}", reason,
                                  state.scene, state.page, fmt::join(state.texts, " | "),

@@ -74,7 +74,7 @@ void NetworkedLevelTest::PlayVersus(std::string_view drawing, const std::vector<
 
 std::string NetworkedLevelTest::Draw(std::string_view drawing, const std::vector<FruitKind>& fruits,
                                      std::string_view settings) {
-    const std::string scene = LevelSceneName(levelNumber);
+    std::string scene = LevelSceneName(levelNumber);
     for (TestRuntime* device : {&lan.host, &lan.guest}) {
         On(*device, [&] {
             Use<Assets>().Override("levels/" + scene + ".toml", DrawnLevel(drawing, fruits, settings));

@@ -1,5 +1,7 @@
 #include "support/scripted_services.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/text.h"
 
 namespace frostrow {
@@ -93,7 +95,7 @@ void ScriptedBackend::UpdateUserData(const std::string& playerId, const UserData
     Answer("UpdateUserData", reply.failed, [=, this] {
         for (const auto& [key, value] : data) {
             records[playerId][key] = value;
-            uploads.push_back(key + '=' + value);
+            uploads.push_back(fmt::format("{}={}", key, value));
         }
         reply.done();
     });

@@ -158,7 +158,7 @@ const Search::Node* Search::Try(const Node& from, Move move) {
 }
 
 const Search::Node& Search::Add(Node added) {
-    const Node& node = nodes.emplace_back(std::move(added));
+    const Node& node = nodes.emplace_back(added);
     const Prospect& prospect = node.prospect;
     const int toGo = node.arrived ? BeatsLeft(node)
                                   : EstimateFor(*prospect.terrain).beats[prospect.cell] +

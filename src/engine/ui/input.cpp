@@ -30,7 +30,7 @@ public:
                 std::exchange(touch.target, nullptr)->OnRelease(false);
         }
         for (const InputEvent& event : std::exchange(pending, {})) {
-            Log::Guard("input", [&] { std::visit([this](const auto& which) { Handle(which); }, event); });
+            Log::Guard("input", [&] { std::visit([&](const auto& which) { Handle(which); }, event); });
         }
     }
 

@@ -110,7 +110,7 @@ void NetworkRoomPlayerKorvel::OnCheckReadly(bool check) {
 }
 
 void NetworkRoomPlayerKorvel::OnActiveFadeBefore() {
-    FadeMgr::Instance().FadeBefore(Bind([this] {
+    FadeMgr::Instance().FadeBefore(Bind([] {
         if (!IsServer()) return;
         NetworkManagerKorvel& manager = NetworkManagerKorvel::Instance();
         manager.showStartButton = false;

@@ -13,6 +13,7 @@ namespace {
 // The templates are left for the level's designer to choose.
 std::vector<FruitData> WavesOf(const std::vector<Ref<Object>>& parents) {
     std::vector<FruitData> waves;
+    waves.reserve(parents.size());
     for (const Ref<Object>& parent : parents) waves.push_back({"", ChildPositions(*parent)});
     return waves;
 }

@@ -1,5 +1,8 @@
+#include <algorithm>
+#include <array>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -96,6 +99,7 @@ Surface SvgArtwork::RasteriseWhole(PixelSize pixels) const {
 
     Surface whole = MakeSurface(pixels);
     std::vector<std::jthread> workers;
+    workers.reserve(strips);
     for (int strip = 0; strip < strips; ++strip) {
         workers.emplace_back([&, strip] {
             const int first = pixels.height * strip / strips;

@@ -59,7 +59,7 @@ std::vector<LocalAccounts::Profile> LocalAccounts::Profiles() {
 }
 
 LocalAccounts::Profile LocalAccounts::EnsureProfile(const std::string& name) {
-    const Profile profile{std::to_string(Fingerprint(name)), name};
+    Profile profile{std::to_string(Fingerprint(name)), name};
     database.Run("INSERT OR IGNORE INTO profiles VALUES (?, ?)", {profile.id, profile.name});
     return profile;
 }
@@ -71,7 +71,7 @@ std::optional<std::string> LocalAccounts::NameOf(const std::string& profileId) {
 
 std::string LocalAccounts::IssueToken(const std::string& profileId) {
     std::random_device chance;
-    const std::string token = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
+    std::string token = fmt::format("{:08x}{:08x}{:08x}{:08x}", chance(), chance(), chance(), chance());
     profileByToken[token] = profileId;
     return token;
 }

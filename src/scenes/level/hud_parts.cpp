@@ -61,6 +61,7 @@ StarCountUI& AddStarRow(Node parent, Place place) {
 
 WaveRow AddWaveRow(Node parent, Place place, const LevelData& level) {
     std::vector<std::string> pictures;
+    pictures.reserve(level.waves.size());
     for (const LevelData::Wave& wave : level.waves)
         pictures.push_back("fruit/" + std::string(NameOf(wave.fruit)));
     Object& row = AddSlots(parent, place, pictures);

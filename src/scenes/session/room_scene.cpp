@@ -102,11 +102,12 @@ void AddLevelChooser(UILobbyController& lobby, Object& canvas) {
     constexpr int kRows = (kLastLevel + kLevelColumns - 1) / kLevelColumns;
     ScrollView& view = AddScroll(panel, Inset(60, 120, 60, 50), Axis::Vertical, kRows * kLevelPitch + 40);
     for (int level = 1; level <= kLastLevel; ++level) {
-        const int at = level - 1;
-        SelectLevel& button = AddLevelButton(
-            *view.content, level,
-            {Spread(at % kLevelColumns, kLevelColumns, kLevelPitch),
-             kRows * kLevelPitch / 2 - (static_cast<float>(at / kLevelColumns) + 0.5f) * kLevelPitch});
+        const int column = (level - 1) % kLevelColumns;
+        const int row = (level - 1) / kLevelColumns;
+        SelectLevel& button =
+            AddLevelButton(*view.content, level,
+                           {Spread(column, kLevelColumns, kLevelPitch),
+                            kRows * kLevelPitch / 2 - (static_cast<float>(row) + 0.5f) * kLevelPitch});
         button.typeMode = SelectLevel::TypeMode::online;
         button.levelSelectPanel = overlay;
         button.chosen.Connect(lobby, [&lobby](const std::string& scene, const std::string& label) {

@@ -108,7 +108,7 @@ void SDK::InitAPI() {
 }
 
 std::string SDK::ReadRemoteText(const std::string& key) {
-    const std::string text = APIExtention::CorrectString(Use<RemoteConfig>().Value(key));
+    std::string text = APIExtention::CorrectString(Use<RemoteConfig>().Value(key));
     ApiDebug(fmt::format("FirebaseRemote - key {}\n{}", key, text));
     return text;
 }

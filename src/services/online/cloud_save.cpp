@@ -141,7 +141,7 @@ Sequence PlayfabDataServer::DelaySetData(std::string playerId, std::string key, 
 void PlayfabDataServer::UploadStarRecords() { SetUserData("Star_Level", JoinStarRecords()); }
 
 std::string PlayfabDataServer::StartLevelToString() {
-    const std::string joined = AsGuest(JoinStarRecords);
+    std::string joined = AsGuest(JoinStarRecords);
     Log::Debug("{}", joined);
     return joined;
 }
