@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/rules/level_file.h"
@@ -104,7 +105,7 @@ TEST(ShippedLevels, CampaignLevelsKeepTheHouseRules) {
         for (const LevelData::Pickup& pickup : level.pickups) EXPECT_TRUE(kinds.insert(pickup.kind).second);
         keys += kinds.contains(PickupKind::Key);
     }
-    EXPECT_NEAR(keys, kCampaignLevels / 2, 5);
+    EXPECT_NEAR(keys, kCampaignLevels / 2.0, 5);
 }
 
 TEST(ShippedLevels, NewThingsComeOneAtATimeAndAllByLevelSixty) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/data/game_data.h"
 #include "core/rules/campaign.h"
 #include "netplay/level/level_manager_of_level.h"

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/data/game_data.h"
 #include "core/rules/campaign.h"
 #include "engine/ports/assets.h"

@@ -51,6 +51,7 @@ TEST_F(CharacterTest, TheStickWaitsBeforeItsFirstStepAndLightsTheArrowOfItsPush)
     ASSERT_FALSE(ControllUISetting::Instance().button->IsActive());
     const auto alphas = [&stick] {
         std::vector<float> shown;
+        shown.reserve(stick.img.size());
         for (const Ref<Image>& arrow : stick.img) shown.push_back(arrow->color.a);
         return shown;
     };

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "netplay/actors/fruits_wlan.h"
 #include "netplay/hud/ui_fruit_level.h"
 #include "netplay/session/network_room_player_korvel.h"
@@ -79,7 +81,7 @@ TEST_F(PeerArguments, AVersusGuestRefusesScoresAndRowsThatNoHonestHostSends) {
 
 TEST_F(PeerArguments, RoomPlayersTakeOnlyWhatAnHonestPeerSends) {
     using WLanKorvel::NetworkRoomPlayerKorvel;
-    constexpr std::string_view kRoomPlayer = NetworkRoomPlayerKorvel::kClass;
+    static constexpr std::string_view kRoomPlayer = NetworkRoomPlayerKorvel::kClass;
     lan.MeetInRoom();
     const std::string tooLong(WLanKorvel::kMaxNameBytes + 1, 'a');
 

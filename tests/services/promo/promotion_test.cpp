@@ -39,8 +39,9 @@ protected:
 };
 
 TEST_F(Promotion, EveryGameHasATurnBeforeTheOldestComesAgain) {
-    std::vector<std::string> icons;
-    for (int i = 0; i < 3; ++i) icons.push_back(AddSlot().IconView->picture);
+    // A braced list is read from left to right.
+    const std::vector<std::string> icons{AddSlot().IconView->picture, AddSlot().IconView->picture,
+                                         AddSlot().IconView->picture};
     EXPECT_THAT(icons, UnorderedElementsAre("a", "b", "c"));
     EXPECT_EQ(AddSlot().IconView->picture, icons.front());
     EXPECT_EQ(std::ranges::count(ports.http.requested, "icon/" + icons.front()), 1);

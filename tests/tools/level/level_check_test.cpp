@@ -1,5 +1,6 @@
 #include "level/level_check.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/rules/level_file.h"
