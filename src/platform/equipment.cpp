@@ -27,7 +27,10 @@ Equipment::Equipment(const ShippedFiles& shipped, const std::optional<std::files
       settings(LoadSettings(*assets, home, complain)),
       store(home ? std::make_shared<SqliteStore>(*home / "store.sqlite", complain)
                  : std::make_shared<Store>()),
-      standIns(*settings, home, std::move(sharedAccounts), complain) {}
+      standIns(*settings, home, std::move(sharedAccounts), complain) {
+    // Pictures are first asked for in any frame, also in play.
+    assets->ReadAhead("art");
+}
 
 void Equipment::Equip(Runtime& runtime) {
     runtime.Provide<Assets>(assets);

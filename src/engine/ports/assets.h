@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -23,6 +24,9 @@ public:
     explicit Assets(std::filesystem::path folder) : folder(std::move(folder)) {}
 
     std::optional<std::string> Find(const std::string& path) const;
+    // Reads all below that folder, such as "art", on another thread, so that a frame that asks for one of its
+    // files later need not wait for the disk. What it finds is served in place of the disk's from then on.
+    void ReadAhead(const std::string& below);
     // Throws AssetError when the file cannot be read.
     std::string Read(const std::string& path) const;
 
@@ -32,8 +36,12 @@ public:
     void Withhold(std::string path) { overrides[std::move(path)] = std::nullopt; }
 
 private:
+    using Contents = std::map<std::string, std::string, std::less<>>;
+
     std::filesystem::path folder;
     std::map<std::string, std::optional<std::string>> overrides;
+    mutable std::future<Contents> readingAhead;
+    mutable Contents readAhead;
 };
 
 }  // namespace frostrow
