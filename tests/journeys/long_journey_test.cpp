@@ -14,10 +14,10 @@ constexpr int kStarsOfALevel = 3;
 // Each whole 10 points of a won level's score pay 60 coins.
 constexpr int kPointsPerPayment = 10;
 constexpr int kCoinsPerPayment = 60;
-// In the game's seconds; the bot needs about two minutes for the hardest levels.
-constexpr double kLongestGame = 240;
-// The bot falls a dozen times in the last levels.
-constexpr int kMostTries = 3;
+// In the game's seconds; the bot needs up to four and a half minutes for the hardest levels.
+constexpr double kLongestGame = 420;
+// The bot falls a dozen times in the last levels, and now and then loses its way in one.
+constexpr int kMostTries = 8;
 constexpr int kMostRevives = 30;
 // The player quits the game after these levels, and once in the middle of a level.
 constexpr std::array kRestartsAfter{1, 9, 30, 55, 79};
@@ -97,7 +97,7 @@ protected:
 
     // Tries again until the bot wins, and notes the score that the level shows as the hero celebrates,
     // and the stars that it took. A fallen hero is brought back for a video while the level offers that.
-    // Where the bot cannot win, the player skips the level for a video.
+    // Should the bot not win at all, the player skips the level for a video, and the test fails at its end.
     void Win(int level) {
         for (int tries = 0; tries < kMostTries; ++tries) {
             PlayNext(level);
@@ -114,7 +114,13 @@ protected:
                 Step(1);
                 end = AwaitEnd(starsLeft);
             }
-            if (end.empty()) break;
+            if (end.empty()) {
+                // The bot has lost its way: the player leaves for home from the pause page, and tries again.
+                Tap("UIControllerWLan.PauseClick");
+                Tap("UIControllerWLan.GoHomeClick");
+                WaitForScene("Menu");
+                continue;
+            }
             if (end == "die") {
                 // Alone, giving up leaves the level.
                 WaitForPage("Revive");
@@ -202,7 +208,7 @@ TEST_F(LongJourney, FromAFreshFolderThroughTheTutorialAndEveryLevelToTheEnd) {
     for (int level = 1; level <= kLastLevel; ++level)
         stars += GameData::GetStarLevel(LevelSceneName(level)).Count();
     EXPECT_EQ(stars, account.stars);
-    EXPECT_LE(skipped.size(), 6U) << "the bot could not win: " << fmt::format("{}", fmt::join(skipped, ", "));
+    EXPECT_TRUE(skipped.empty()) << "the bot could not win: " << fmt::format("{}", fmt::join(skipped, ", "));
 }
 
 }  // namespace
