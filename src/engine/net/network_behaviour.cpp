@@ -17,8 +17,6 @@ constexpr std::uint64_t kFirstBit = 1;
 
 bool NetworkBehaviour::IsServer() { return NetworkManager::ServerActive(); }
 
-bool NetworkBehaviour::IsClient() { return NetworkManager::ClientActive(); }
-
 bool NetworkBehaviour::InPlayArea(float x, float y) {
     const Session* session = NetworkManager::CurrentSession();
     return session && session->PlayArea().Contains({x, y});

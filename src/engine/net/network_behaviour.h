@@ -29,9 +29,8 @@ enum class Origin { ThisDevice, Peer };
 // server's copy destroys all copies.
 class NetworkBehaviour : public Component {
 public:
-    // About the device, so they hold from Awake on. A host is both.
+    // About the device, so it holds from Awake on.
     static bool IsServer();
-    static bool IsClient();
     // A ready-made check: the point lies inside the scene's NetworkPlayArea.
     static bool InPlayArea(float x, float y);
 

@@ -54,10 +54,6 @@ Tween& Tween::MoveX(Object& target, float x, float seconds) {
         });
 }
 
-Tween& Tween::MoveLocal(Object& target, Vec2 position, float seconds) {
-    return Toward(target, position, seconds, &Object::LocalPosition, &Object::SetLocalPosition);
-}
-
 Tween& Tween::MoveLocalX(Object& target, float x, float seconds) {
     return Toward(
         target, x, seconds, [](Object& o) { return o.LocalPosition().x; },

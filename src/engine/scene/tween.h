@@ -18,7 +18,6 @@ public:
     static Tween& Progress(Object& target, float seconds, std::function<void(float)> apply);
     static Tween& Move(Object& target, Vec2 position, float seconds);
     static Tween& MoveX(Object& target, float x, float seconds);
-    static Tween& MoveLocal(Object& target, Vec2 position, float seconds);
     static Tween& MoveLocalX(Object& target, float x, float seconds);
     static Tween& MoveLocalY(Object& target, float y, float seconds);
     static Tween& Scale(Object& target, Vec2 scale, float seconds);
