@@ -1,5 +1,5 @@
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
-#include "core/rules/campaign.h"
 #include "engine/ports/assets.h"
 #include "engine/ports/device.h"
 #include "netplay/hud/controll_ui_setting_wlan.h"

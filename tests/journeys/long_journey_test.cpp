@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
-#include "core/rules/campaign.h"
 #include "netplay/level/level_manager_of_level.h"
 #include "support/journey.h"
 

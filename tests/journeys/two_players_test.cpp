@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
-#include "core/rules/campaign.h"
 #include "engine/ports/assets.h"
 #include "engine/ports/datagrams.h"
 #include "engine/ports/device.h"

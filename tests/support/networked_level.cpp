@@ -1,6 +1,6 @@
 #include "support/networked_level.h"
 
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 #include "core/rules/ice.h"
 #include "core/rules/layers.h"
 #include "engine/ports/assets.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/home.h"
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 #include "drive/drive.h"
 
 namespace frostrow {

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 #include "drive/drive.h"
 #include "engine/ports/assets.h"
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "bench/home.h"
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 #include "drive/drive.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"

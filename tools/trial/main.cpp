@@ -7,7 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 #include "platform/command_line.h"
 #include "trial/trial.h"
 

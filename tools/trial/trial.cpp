@@ -1,8 +1,8 @@
 #include "trial/trial.h"
 
 #include "bot/eyes.h"
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
-#include "core/rules/campaign.h"
 #include "core/ui/ui_manager.h"
 #include "engine/net/memory_network.h"
 #include "engine/ports/assets.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/data/star_record.h"
 #include "core/data/stored_value.h"
-#include "core/rules/star_record.h"
 #include "engine/base/date.h"
 #include "engine/base/math.h"
 
@@ -109,6 +109,8 @@ struct UserLocalData {
     static constexpr StoredValue<int> NumberStarToSpin{"PointStarToSpin"};
     // The last level's stars that have yet to fly into that counter.
     static constexpr StoredValue<int> CheckNumberStar{"CheckPointStar"};
+    // NumberStarToSpin already includes them.
+    static constexpr StoredValue<bool> FlyingStarsCounted{"FlyingStarsCounted"};
     // The home screen is to show their flight.
     static constexpr StoredValue<bool> CheckShowStarMenu{"CheckShowStarMenu", true};
     static constexpr StoredValue<int> WheelIndexStart{"WheelIndexStart"};

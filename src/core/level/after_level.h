@@ -9,8 +9,6 @@ struct AfterLevel {
     // Coins that were won and are not paid yet. A win adds to them, and whoever pays them clears them.
     // They are stored, so that quitting loses none.
     static constexpr StoredValue<int> coinColleted{"PendingLevelCoins", 0, Keeping::AccountOnDevice};
-    // The wheel's counter already includes the stars that have yet to fly into it.
-    static constexpr StoredValue<bool> flyingStarsCounted{"FlyingStarsCounted"};
 
     // There is no result to show.
     bool isFirstPlay = true;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/data/star_record.h"
 #include "core/rules/ice_rows.h"
-#include "core/rules/star_record.h"
 #include "core/singleton.h"
 
 namespace frostrow {

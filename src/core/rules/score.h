@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/rules/star_record.h"
+#include "core/data/star_record.h"
 
 // How both level engines count a level, and what they keep of it.
 namespace frostrow::Score {

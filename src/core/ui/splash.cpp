@@ -1,7 +1,6 @@
 #include "core/ui/splash.h"
 
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/tween.h"
 
@@ -20,9 +19,9 @@ void Splash::Start() {
     Tween::MoveX(*sliderBar, endPos->Position().x, time).OnComplete(*this, Route);
 
     // A win that was quit before it was left has stars that nothing counted.
-    if (!AfterLevel::flyingStarsCounted())
+    if (!UserLocalData::FlyingStarsCounted())
         UserLocalData::NumberStarToSpin.Add(UserLocalData::CheckNumberStar());
-    AfterLevel::flyingStarsCounted.Set(false);
+    UserLocalData::FlyingStarsCounted.Set(false);
     UserLocalData::CheckNumberStar.Set(0);
 }
 

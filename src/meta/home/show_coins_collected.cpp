@@ -4,7 +4,7 @@
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
 #include "core/level/after_level.h"
-#include "core/rules/formats.h"
+#include "core/ui/formats.h"
 #include "engine/render/image.h"
 #include "engine/scene/tween.h"
 #include "meta/home/text_data.h"

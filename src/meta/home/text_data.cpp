@@ -3,7 +3,7 @@
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
 #include "core/level/after_level.h"
-#include "core/rules/formats.h"
+#include "core/ui/formats.h"
 #include "meta/home/star_fly.h"
 
 namespace frostrow {

@@ -1,8 +1,8 @@
 #include "meta/levelmap/play_level_now.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
-#include "core/rules/campaign.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/toast_mgr.h"
 #include "meta/home/wallet.h"

@@ -1,8 +1,8 @@
 #include "meta/levelmap/select_level.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
-#include "core/rules/campaign.h"
 #include "meta/levelmap/play_level_now.h"
 #include "meta/levelmap/select_panel.h"
 #include "services/facade/sdk.h"

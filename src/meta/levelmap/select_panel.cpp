@@ -1,9 +1,9 @@
 #include "meta/levelmap/select_panel.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/rules/campaign.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "meta/levelmap/play_level_now.h"

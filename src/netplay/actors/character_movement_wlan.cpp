@@ -1,8 +1,8 @@
 #include "netplay/actors/character_movement_wlan.h"
 
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/rules/campaign.h"
 #include "core/rules/ice.h"
 #include "core/rules/masks.h"
 #include "core/ui/ui_manager.h"

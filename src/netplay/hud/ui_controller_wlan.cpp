@@ -1,11 +1,11 @@
 #include "netplay/hud/ui_controller_wlan.h"
 
 #include "core/audio/audio_manager.h"
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
 #include "core/events/achievements.h"
 #include "core/events/event_dispatcher.h"
 #include "core/level/after_level.h"
-#include "core/rules/campaign.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"

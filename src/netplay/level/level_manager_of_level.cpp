@@ -4,9 +4,9 @@
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
 #include "core/level/after_level.h"
-#include "core/rules/formats.h"
 #include "core/rules/score.h"
 #include "core/ui/fade_mgr.h"
+#include "core/ui/formats.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "engine/render/screen.h"
@@ -99,7 +99,7 @@ Vec2 LevelManagerOfLevel::GetPosionStar() const {
 void LevelManagerOfLevel::CountStarsForWheel() {
     if (std::exchange(starsCounted, true)) return;
     UserLocalData::NumberStarToSpin.Add(StarsWon());
-    AfterLevel::flyingStarsCounted.Set(true);
+    UserLocalData::FlyingStarsCounted.Set(true);
 }
 
 // A won level can also be left by the pause page, by quitting, or with the other device.
@@ -141,7 +141,7 @@ void LevelManagerOfLevel::SaveStars() {
     const bool counts = !ControllUISettingWLan::Instance().isTutorial;
     if (counts) RpcSetStarClient(stars.stars[0], stars.stars[1], stars.stars[2]);
     Score::KeepStars(Scenes::Active().name, counts ? stars : StarRecord{});
-    AfterLevel::flyingStarsCounted.Set(false);
+    UserLocalData::FlyingStarsCounted.Set(false);
     Score::UploadStars();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/data/star_record.h"
 #include "core/level/hud_rows.h"
 #include "core/level/level_scene.h"
-#include "core/rules/star_record.h"
 #include "engine/net/synced.h"
 #include "engine/ui/label.h"
 #include "netplay/level/level_manager_base.h"

@@ -1,6 +1,6 @@
 #include <numbers>
 
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 #include "core/rules/level_data.h"
 #include "meta/home/text_data.h"
 #include "meta/levelmap/select_panel.h"

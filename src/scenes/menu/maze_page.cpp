@@ -1,5 +1,5 @@
 #include "core/maze/maze_pieces.h"
-#include "core/rules/formats.h"
+#include "core/ui/formats.h"
 #include "scenes/menu/menu_parts.h"
 
 namespace frostrow {

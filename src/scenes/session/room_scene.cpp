@@ -1,7 +1,7 @@
 #include "scenes/session/room_scene.h"
 
+#include "core/data/campaign.h"
 #include "core/data/game_config.h"
-#include "core/rules/campaign.h"
 #include "core/rules/level_file.h"
 #include "engine/ports/assets.h"
 #include "netplay/session/ui_lobby_controller.h"

@@ -2,9 +2,9 @@
 
 #include <limits>
 
+#include "core/data/campaign.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/rules/campaign.h"
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/ports/device.h"

@@ -1,6 +1,6 @@
 #include "services/online/leaderboard_rows.h"
 
-#include "core/rules/formats.h"
+#include "core/ui/formats.h"
 #include "core/utility.h"
 #include "services/facade/sdk.h"
 #include "services/online/account_manager.h"

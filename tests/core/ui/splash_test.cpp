@@ -1,7 +1,6 @@
 #include "core/ui/splash.h"
 
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
 #include "engine/scene/scenes.h"
 #include "scenes/game.h"
 #include "support/equipped_runtime.h"
@@ -35,7 +34,7 @@ TEST(Splash, SettlesTheStarsInFlightAndGreetsOnlyANewcomerWithTheLogin) {
             GameData::IsLoggedOnPlayFab.Set(*loginMarker);
             GameData::IsTutorial.Set(tutorialReached);
             UserLocalData::CheckNumberStar.Set(2);
-            AfterLevel::flyingStarsCounted.Set(starsCounted);
+            UserLocalData::FlyingStarsCounted.Set(starsCounted);
         }
 
         InstallGame(runtime);

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 
 namespace frostrow {
 namespace {

@@ -1,4 +1,4 @@
-#include "core/rules/campaign.h"
+#include "core/data/campaign.h"
 #include "core/rules/ice.h"
 #include "core/rules/ice_rows.h"
 #include "core/rules/level_file.h"

@@ -1,4 +1,4 @@
-#include "core/rules/star_record.h"
+#include "core/data/star_record.h"
 
 namespace frostrow {
 

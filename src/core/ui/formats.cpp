@@ -1,4 +1,4 @@
-#include "core/rules/formats.h"
+#include "core/ui/formats.h"
 
 #include <algorithm>
 #include <cmath>
