@@ -11,12 +11,17 @@ namespace {
 
 constexpr int kBusiestLevel = 32;
 constexpr double kFrame = 1.0 / Drive::kFramesPerSecond;
+constexpr int kMinuteOfFrames = 60 * Drive::kFramesPerSecond;
 
 // Each iteration builds the draw list of a frame and paints it; the game runs on between them. `worstMs`
-// is the slowest frame after the first, which would show if a frame waited for a picture or a file.
+// is the slowest frame after the first, which would show if a frame waited for a picture or a file;
+// `firstMs` the first.
 void PaintFrames(benchmark::State& state, Drive& drive) {
     Handset& handset = drive.Selected();
+    const auto first = std::chrono::steady_clock::now();
     handset.Paint(Painter::Mode::Moving);
+    state.counters["firstMs"] =
+        1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
     double worst = 0;
     for (auto _ : state) {
         drive.Step(kFrame);
@@ -44,6 +49,15 @@ void DrawBusiestLevel(benchmark::State& state) {
     PaintFrames(state, drive);
 }
 BENCHMARK(DrawBusiestLevel)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A minute of the busiest level as the bot plays it, from the frame after the one that first showed it.
+void PlayBusiestLevel(benchmark::State& state) {
+    Drive drive({.checksPictures = false});
+    drive.Play(LevelSceneName(kBusiestLevel));
+    drive.Selected().bot.emplace(Bot::Style::Careful);
+    PaintFrames(state, drive);
+}
+BENCHMARK(PlayBusiestLevel)->UseManualTime()->Iterations(kMinuteOfFrames)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace frostrow

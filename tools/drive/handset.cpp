@@ -79,9 +79,12 @@ void Handset::Restart() {
 
 void Handset::CheckPictures() {
     const Runtime::Scope scope(*runtime);
-    for (const DrawItem& item : Screen::Draw().items) {
-        const auto* picture = std::get_if<PictureDraw>(&item.content);
-        if (picture && !picture->picture.empty()) equipment.Pictures().Find(picture->picture);
+    const DrawList list = Screen::Draw();
+    for (const std::vector<DrawItem>* items : {&list.items, &list.ahead}) {
+        for (const DrawItem& item : *items) {
+            const auto* picture = std::get_if<PictureDraw>(&item.content);
+            if (picture && !picture->picture.empty()) equipment.Pictures().Find(picture->picture);
+        }
     }
 }
 

@@ -58,7 +58,8 @@ public:
     // Quits cleanly. The new runtime has the same store, and the same address.
     void Restart();
 
-    // Logs an error for each picture on the screen that is missing or wrong, the first time.
+    // Logs an error for each picture on the screen, or foreseen there, that is missing or wrong, the first
+    // time.
     void CheckPictures();
     // Paints the screen with SDL's software renderer, as `Shot` does, and keeps the picture.
     void Paint(Painter::Mode mode);

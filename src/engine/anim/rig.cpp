@@ -102,6 +102,22 @@ void Rig::Draw(const Brush& brush) const {
     DrawPose(brush, toUnits, animation, static_cast<float>(time), tint);
 }
 
+void Rig::Foresee(const Brush& brush) const {
+    if (std::exchange(foreseen, true)) return;
+    const Affine toUnits = Affine::From({}, 0, Vec2{1, 1} / (brush.OnCanvas() ? 1 : kPixelsPerCell));
+    DrawPose(brush, toUnits, nullptr, 0, {});
+    for (const auto& [animationName, each] : data.animations) {
+        std::vector<float> keys{0, each.length};
+        for (const RigData::Track& track : each.tracks) {
+            for (const RigData::Keyframe& key : track.keys) keys.push_back(key.time);
+        }
+        std::ranges::sort(keys);
+        const auto [repeated, end] = std::ranges::unique(keys);
+        keys.erase(repeated, end);
+        for (const float at : keys) DrawPose(brush, toUnits, &each, at, {});
+    }
+}
+
 void Rig::DrawPose(const Brush& brush, const Affine& local, const RigData::Animation* shown, float at,
                    Color color) const {
     const std::vector<RigData::Placed> pose = data.Pose(shown, at);

@@ -39,6 +39,8 @@ public:
     void SetSkin(std::string_view skin);
 
     void Draw(const Brush& brush) const override;
+    // Every pose at every key of every animation, in the skin that it wears.
+    void Foresee(const Brush& brush) const override;
 
     float timeScale = 1;
     // Keeps playing while the game is paused.
@@ -78,6 +80,7 @@ private:
     // Counts the calls of Play, so that a callback which plays another animation is noticed.
     unsigned plays = 0;
     std::deque<Ghost> ghosts;
+    mutable bool foreseen = false;
 };
 
 }  // namespace frostrow

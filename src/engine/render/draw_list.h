@@ -69,6 +69,8 @@ struct DrawItem {
 struct DrawList {
     Color background;
     std::vector<DrawItem> items;
+    // Pictures that are not shown yet but may be soon, placed where they would be: to be made ahead.
+    std::vector<DrawItem> ahead;
 };
 
 }  // namespace frostrow

@@ -28,6 +28,8 @@ private:
 class Renderer : public Visual {
 public:
     virtual void Draw(const Brush& brush) const = 0;
+    // Draws, once, all else that it can show, so that it can be made before it is shown.
+    virtual void Foresee(const Brush& /*brush*/) const {}
 };
 
 }  // namespace frostrow

@@ -87,10 +87,14 @@ std::vector<Screen::Entry> Screen::Arrange() {
 DrawList Screen::Draw() {
     const Camera* camera = Camera::Main();
     DrawList list{camera ? camera->background : Color::Hex(0)};
+    DrawList ahead;
     for (const auto& [visual, placement] : Arrange()) {
         const auto* renderer = dynamic_cast<const Renderer*>(visual);
-        if (renderer && placement.alpha > 0) renderer->Draw(Brush(list, placement));
+        if (!renderer || placement.alpha <= 0) continue;
+        renderer->Draw(Brush(list, placement));
+        renderer->Foresee(Brush(ahead, placement));
     }
+    list.ahead = std::move(ahead.items);
     return list;
 }
 

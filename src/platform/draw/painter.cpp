@@ -114,6 +114,7 @@ void Painter::Paint(const DrawList& list, Mode mode) {
         std::visit([&](const auto& content) { Draw(item, content); }, item.content);
     }
     SDL_RenderFlush(&renderer);
+    for (const DrawItem& item : list.ahead) Foresee(item);
     sprites.EndFrame();
 }
 
@@ -146,6 +147,15 @@ void Painter::Draw(const DrawItem& item, const PictureDraw& picture) {
     } else {
         quad.Fill(renderer, ToSdl(item.tint).a < SDL_ALPHA_OPAQUE ? PlainSprite(item.tint) : nullptr);
     }
+}
+
+void Painter::Foresee(const DrawItem& item) {
+    const auto* picture = std::get_if<PictureDraw>(&item.content);
+    const Artwork* artwork = picture && !picture->picture.empty() ? pictures.Find(picture->picture) : nullptr;
+    if (!artwork || picture->fill <= 0) return;
+    const Vec2 size = FittedSize(*picture, artwork);
+    sprites.Foresee(SpriteKey(*picture, *artwork, size), QuadOf(item, *picture, size).SpriteSize(),
+                    Rasteriser(*artwork, size));
 }
 
 void Painter::Draw(const DrawItem& item, const TextDraw& text) {

@@ -36,6 +36,7 @@ private:
     void Draw(const DrawItem& item, const PictureDraw& picture);
     void Draw(const DrawItem& item, const TextDraw& text);
     void Draw(const DrawItem& item, const MeshDraw& mesh);
+    void Foresee(const DrawItem& item);
     void SetClip(const std::optional<Rect>& rect);
     const Sprite* PlainSprite(Color color);
     const TextLayout& LayoutOf(const TextDraw& text, const std::string& key);

@@ -99,6 +99,25 @@ void SpriteCache::Adopt(SpriteJob job) {
     ++rasterised;
 }
 
+void SpriteCache::Foresee(std::string_view key, PixelSize size, const Rasterise& rasterise) {
+    size = WithinLimits(size.ToVec2(), screen);
+    auto found = entries.find(key);
+    if (found == entries.end()) found = entries.emplace(key, Entry{}).first;
+    Entry& entry = found->second;
+    const auto standsIn = [size](PixelSize made) {
+        const float factor = Enlargement(made, size);
+        return factor <= kMaxEnlargement && factor >= 1 / kMaxReduction;
+    };
+    if (std::ranges::any_of(entry.sizes, standsIn, [](const Kept& kept) { return kept.sprite.size; }) ||
+        std::ranges::any_of(entry.jobs, standsIn, &SpriteJob::size))
+        return;
+    std::promise<Surface> pixels;
+    entry.jobs.push_back({std::string(key), size, pixels.get_future()});
+    foreseen.push_back({rasterise, size, std::move(pixels)});
+    ++running;
+    ++rasterised;
+}
+
 bool SpriteCache::HasSettled(Entry& entry, PixelSize size) const {
     std::erase_if(entry.wishes, [this](const Wish& wish) { return wish.last < frame - 1; });
     const auto wish = std::ranges::find(entry.wishes, size, &Wish::size);
@@ -155,7 +174,27 @@ const Sprite* SpriteCache::Add(Entry& entry, const Surface& surface) {
     return &entry.sizes.emplace_back(Kept{std::move(sprite), frame}).sprite;
 }
 
+void SpriteCache::StartForeseen() {
+    std::erase_if(workers, [](const std::future<void>& worker) {
+        return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (foreseen.empty()) return;
+    // Each worker makes its share in turn, so that they keep to the few threads that sharpening uses.
+    std::vector<std::vector<Foreseen>> shares(kMostJobs);
+    for (std::size_t i = 0; i < foreseen.size(); ++i) shares[i % kMostJobs].push_back(std::move(foreseen[i]));
+    foreseen.clear();
+    for (std::vector<Foreseen>& share : shares) {
+        workers.push_back(std::async(std::launch::async, [share = std::move(share)]() mutable {
+            for (Foreseen& each : share) each.pixels.set_value(each.rasterise(each.size));
+        }));
+    }
+}
+
 void SpriteCache::EndFrame() {
+    StartForeseen();
+    for (auto& [key, entry] : entries) {
+        if (!entry.jobs.empty()) Collect(entry, false);
+    }
     const std::size_t budget = std::max(kBudgetFloor, screen.Area() * kBytesPerPixel * kBudgetScreens);
     if (bytes <= budget) return;
 

@@ -46,9 +46,13 @@ public:
     const Sprite* Get(std::string_view key, PixelSize size, const Rasterise& rasterise,
                       Threads threads = Threads::Mine);
     void Adopt(SpriteJob job);
+    // Has the sprite made on another thread, before it is shown, unless one near that size is made or
+    // under way.
+    void Foresee(std::string_view key, PixelSize size, const Rasterise& rasterise);
     // The size of the sprite made for one shown at that size; beyond the limits it is made smaller.
     static PixelSize WithinLimits(Vec2 size, PixelSize screen);
-    // Drops the sprites unused for longest until the rest fit the budget.
+    // Starts making what was foreseen, adds what was made, and drops the sprites unused for longest until
+    // the rest fit the budget.
     void EndFrame();
     void Clear();
 
@@ -66,6 +70,11 @@ private:
         std::int64_t since = 0;
         std::int64_t last = 0;
     };
+    struct Foreseen {
+        Rasterise rasterise;
+        PixelSize size;
+        std::promise<Surface> pixels;
+    };
     struct Entry {
         std::vector<Kept> sizes;
         std::vector<Wish> wishes;
@@ -78,9 +87,13 @@ private:
     void Start(Entry& entry, std::string_view key, PixelSize size, const Rasterise& rasterise);
     const Sprite* Make(Entry& entry, PixelSize size, const Rasterise& rasterise);
     const Sprite* Add(Entry& entry, const Surface& surface);
+    void StartForeseen();
 
     SDL_Renderer& renderer;
     std::map<std::string, Entry, std::less<>> entries;
+    // What is foreseen and not yet started, and the threads that make it.
+    std::vector<Foreseen> foreseen;
+    std::vector<std::future<void>> workers;
     PixelSize screen;
     bool still = false;
     std::int64_t frame = 0;

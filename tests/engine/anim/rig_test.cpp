@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ports/assets.h"
+#include "engine/render/screen.h"
 #include "support/test_runtime.h"
 
 namespace frostrow {
@@ -59,6 +60,33 @@ TEST_F(Rigs, CarryChildrenAlongAndMirror) {
     const RigData& data = Make(kPuppet).Data();
     EXPECT_EQ(data.Pose(&data.animations.at("wave"), 0.25f)[0].transform.origin, (Vec2{20, 0}));
     EXPECT_EQ(data.Pose(&data.animations.at("wave_left"), 0.25f)[0].transform.origin, (Vec2{-20, 0}));
+}
+
+TEST_F(Rigs, ForeseeOnceEveryPictureThatTheirAnimationsCanShow) {
+    Make(R"(part = [
+          { name = "front", picture = "front" },
+          { name = "back", picture = "back", hidden = true },
+        ]
+        [animation.away]
+        length = 1
+        show = ["back"]
+        hide = ["front"]
+        back.scale = [[0, 1], [0.5, 2]])")
+        .Play("away", Loop::Yes);
+    RunFrames();
+    const auto named = [](const std::vector<DrawItem>& items) {
+        std::vector<std::string> names;
+        for (const DrawItem& item : items) {
+            names.push_back(
+                fmt::format("{} {:.0f}", std::get<PictureDraw>(item.content).picture,
+                            item.toScreen.xAxis.Length() / items.front().toScreen.xAxis.Length()));
+        }
+        return names;
+    };
+    const DrawList first = Screen::Draw();
+    EXPECT_THAT(named(first.items), ElementsAre(StartsWith("back ")));
+    EXPECT_THAT(named(first.ahead), ElementsAre("front 1", "back 1", "back 2", "back 2"));
+    EXPECT_THAT(Screen::Draw().ahead, testing::IsEmpty());
 }
 
 TEST_F(Rigs, ReportAMistakeByFileAndLineAndCarryOn) {

@@ -163,6 +163,22 @@ TEST_F(PainterTest, PaintsWithThePicturesPreparedForIt) {
     }
 }
 
+TEST_F(PainterTest, MakesAheadOneOfEachNearSizeOfWhatIsForeseen) {
+    DrawList ahead;
+    for (const float scale : {1.0f, 1.1f, 0.9f, 3.0f, 2.8f})
+        ahead.ahead.push_back(Centred({"halves", {20, 20}}, 0, {scale, scale}));
+    screen->Paint(ahead, Painter::Mode::Moving);
+    EXPECT_EQ(screen->Sprites().RasterisedCount(), 2u);
+
+    for (const float scale : {1.0f, 2.9f, 1.05f}) {
+        const DrawList list{{}, {Centred({"halves", {20, 20}}, 0, {scale, scale})}};
+        screen->Paint(list, Painter::Mode::Moving);
+        const std::uint32_t pixel = screen->PixelAt(40 - RoundToInt(5 * scale), 40);
+        EXPECT_EQ(pixel, 0xff0000) << scale;
+    }
+    EXPECT_EQ(screen->Sprites().RasterisedCount(), 2u);
+}
+
 TEST_F(PainterTest, KeepsItsSpritesWithinABudget) {
     for (float width = 2000; width < 3000; ++width) {
         screen->Paint({{}, {Centred({"frame", {width, 2000}}, 0, {0.05f, 0.05f})}});
