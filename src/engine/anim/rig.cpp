@@ -1,5 +1,7 @@
 #include "engine/anim/rig.h"
 
+#include <set>
+
 #include "engine/ports/assets.h"
 #include "engine/scene/log.h"
 #include "engine/scene/runtime.h"
@@ -16,6 +18,9 @@ constexpr Vec2 kLargestRig{768, 768};
 
 struct RigLibrary {
     std::map<std::string, RigData> rigs;
+    // The rigs, skins and scales on the screen that were foreseen in that frame: one of each is enough.
+    std::uint64_t foreseenIn = 0;
+    std::set<std::tuple<const RigData*, const std::vector<std::string>*, long, long>> foreseen;
 };
 
 }  // namespace
@@ -104,6 +109,13 @@ void Rig::Draw(const Brush& brush) const {
 
 void Rig::Foresee(const Brush& brush) const {
     if (std::exchange(foreseen, true)) return;
+    RigLibrary& library = Static<RigLibrary>();
+    if (std::exchange(library.foreseenIn, Time::Frame()) != Time::Frame()) library.foreseen.clear();
+    const auto hundredths = [](Vec2 axis) { return std::lround(axis.Length() * 100); };
+    const Affine& toScreen = brush.ToScreen();
+    if (!library.foreseen.emplace(&data, pictures, hundredths(toScreen.xAxis), hundredths(toScreen.yAxis))
+             .second)
+        return;
     const Affine toUnits = Affine::From({}, 0, Vec2{1, 1} / (brush.OnCanvas() ? 1 : kPixelsPerCell));
     DrawPose(brush, toUnits, nullptr, 0, {});
     for (const auto& [animationName, each] : data.animations) {

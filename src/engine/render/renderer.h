@@ -17,6 +17,8 @@ public:
     // Whether any of that box would be seen.
     bool Shows(Rect box, const Affine& local = {}) const;
     bool OnCanvas() const { return placement.onCanvas; }
+    // From the renderer's units to pixels.
+    const Affine& ToScreen() const { return placement.toScreen; }
 
 private:
     DrawList& list;
