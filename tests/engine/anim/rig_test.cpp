@@ -76,6 +76,7 @@ TEST_F(Rigs, ForeseeOnceEveryPictureThatTheirAnimationsCanShow) {
     RunFrames();
     const auto named = [](const std::vector<DrawItem>& items) {
         std::vector<std::string> names;
+        names.reserve(items.size());
         for (const DrawItem& item : items) {
             names.push_back(
                 fmt::format("{} {:.0f}", std::get<PictureDraw>(item.content).picture,
