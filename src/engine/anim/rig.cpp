@@ -1,5 +1,6 @@
 #include "engine/anim/rig.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/ports/assets.h"
@@ -124,8 +125,7 @@ void Rig::Foresee(const Brush& brush) const {
             for (const RigData::Keyframe& key : track.keys) keys.push_back(key.time);
         }
         std::ranges::sort(keys);
-        const auto [repeated, end] = std::ranges::unique(keys);
-        keys.erase(repeated, end);
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         for (const float at : keys) DrawPose(brush, toUnits, &each, at, {});
     }
 }
