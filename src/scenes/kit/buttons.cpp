@@ -1,3 +1,5 @@
+#include "core/ui/buttons.h"
+
 #include "scenes/kit/kit.h"
 
 namespace frostrow::Kit {
@@ -17,6 +19,7 @@ struct Dressed {
 Dressed AddDressedButton(Node parent, const std::string& shape, Place place, Tone tone) {
     Image& body = AddPicture(parent, shape, place);
     Button& button = body.Owner().Add<Button>();
+    button.Owner().Add<ButtonEffect>();
     Object& face = AddBox(button, "Face");
     const auto dress = [&body, &button, &face, shape, tone] {
         body.picture =

@@ -21,7 +21,7 @@ class LeaderboardTabs final : public Component {
 public:
     struct Tab {
         Ref<Object> board;
-        Ref<Object> button;
+        Ref<Object> holder;
     };
 
     std::array<Tab, 2> tabs;
@@ -30,8 +30,8 @@ public:
         for (const Tab& tab : tabs) {
             const bool chosen = &tab == &tabs[index];
             tab.board->SetActive(chosen);
-            tab.button->SetScale(chosen ? 1 : 0.86f);
-            tab.button->alpha = chosen ? 1 : 0.75f;
+            tab.holder->SetScale(chosen ? 1 : 0.86f);
+            tab.holder->alpha = chosen ? 1 : 0.75f;
         }
     }
 };
@@ -156,9 +156,12 @@ void AddLeaderboardPage(Menu& menu) {
     auto& tabs = body.Add<LeaderboardTabs>();
     const auto addTab = [&](std::size_t index, Object& board, const Caption& caption,
                             const std::string& icon) {
-        const Place place = At(kSideX, 340 - 160 * static_cast<float>(index), 480, 140);
-        Button& button = Clicks(AddButton(body, caption, place, Tone::Blue, icon));
-        tabs.tabs[index] = {board, button.Calls<&LeaderboardTabs::Show>(tabs, index).Owner()};
+        // The tab that is not chosen stands smaller: its holder shrinks, so that the button under the
+        // pointer can grow and shrink back on its own.
+        Object& holder = AddBox(body, "Tab", At(kSideX, 340 - 160 * static_cast<float>(index), 480, 140));
+        Button& button = Clicks(AddButton(holder, caption, Fill(), Tone::Blue, icon));
+        button.Calls<&LeaderboardTabs::Show>(tabs, index);
+        tabs.tabs[index] = {board, holder};
     };
     addTab(0, AddWorldBoard(panel), Term{"leaderboard.world"}, "icon/trophy");
     addTab(1, AddFriendsBoard(panel), Term{"leaderboard.friends"}, "icon/friends");

@@ -1,6 +1,7 @@
 #include "scenes/kit/pages.h"
 
 #include "core/ui/dialog.h"
+#include "engine/render/canvas.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 #include "support/equipped_runtime.h"
@@ -18,6 +19,7 @@ protected:
         pages.AddPopup("Settings", "", {800, 600});
         pages.AddPopup("Language", "", {800, 600}, Pages::Closing::ToPreviousPage);
         pages.Add("Map");
+        shop = &pages.Add("Shop");
         Time::SetScale(0);
         RunFrames();
     }
@@ -39,7 +41,14 @@ protected:
         Run(0.3f);
     }
 
-    Pages pages{AddCanvas("Canvas")};
+    void Point(PointerEvent::Phase phase, Vec2 position) {
+        Input::Push(PointerEvent{phase, Screen::SpaceOf(canvas).Apply(position)});
+        Run(0.3f);
+    }
+
+    Object& canvas = AddCanvas("Canvas");
+    Pages pages{canvas};
+    Object* shop = nullptr;
     UIManager& ui = pages.manager;
 };
 
@@ -101,6 +110,27 @@ TEST_F(PagesTest, AFrozenPanelOutstaysItsPageUntilItIsSwitchedOnAgain) {
     Show("Settings");
     Show("Home");
     EXPECT_EQ(Visible(), "Home ");
+}
+
+TEST_F(PagesTest, AButtonGrowsUnderThePointerAndShrinksBackWhenThePointerLeavesItsClosedPage) {
+    using enum PointerEvent::Phase;
+    Screen::SetSize(Canvas::kReferenceSize);
+    Button& home = AddButton(*shop, "Home", At(0, 0, 400, 140));
+    home.OnClick("home", home, [this] { ui.ShowPage("Home"); });
+    Show("Shop");
+    const auto scale = [&home] { return home.Owner().Scale(); };
+
+    Point(Move, {});
+    EXPECT_FLOAT_EQ(scale().x, 1.1f);
+    Point(Move, {100, 0});
+    Point(Down, {100, 0});
+    Point(Up, {100, 0});
+    EXPECT_EQ(Visible(), "Home ");
+    EXPECT_FLOAT_EQ(scale().y, 1.1f);
+    Point(Move, {600, 400});
+    Show("Shop");
+    EXPECT_FLOAT_EQ(scale().x, 1);
+    EXPECT_FLOAT_EQ(scale().y, 1);
 }
 
 TEST_F(PagesTest, APageBringsItsSoundtrackWithoutRestartingIt) {
