@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/draw/occlusion.h"
 #include "platform/draw/quad.h"
 
 namespace frostrow {
@@ -108,7 +109,14 @@ void Painter::Paint(const DrawList& list, Mode mode) {
     const SDL_Color background = ToSdl(list.background);
     SDL_SetRenderDrawColor(&renderer, background.r, background.g, background.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(&renderer);
-    for (const DrawItem& item : list.items) {
+    const std::vector<bool> hidden = Hidden(list);
+    for (std::size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = list.items[i];
+        // What is hidden now may show soon, as the wipe slides away.
+        if (hidden[i]) {
+            Foresee(item);
+            continue;
+        }
         if (item.clip != clip) SetClip(item.clip);
         if (ToSdl(item.tint).a == 0 || visible.Size().x < 1 || visible.Size().y < 1) continue;
         std::visit([&](const auto& content) { Draw(item, content); }, item.content);
@@ -116,6 +124,41 @@ void Painter::Paint(const DrawList& list, Mode mode) {
     SDL_RenderFlush(&renderer);
     for (const DrawItem& item : list.ahead) Foresee(item);
     sprites.EndFrame();
+}
+
+// Only pictures are hidden or hide: texts and meshes are few and small.
+std::vector<bool> Painter::Hidden(const DrawList& list) {
+    std::vector<bool> hidden(list.items.size());
+    Occluders occluders(screen);
+    for (std::size_t i = list.items.size(); i-- > 0;) {
+        const DrawItem& item = list.items[i];
+        const auto* picture = std::get_if<PictureDraw>(&item.content);
+        const Artwork* artwork =
+            picture && !picture->picture.empty() ? pictures.Find(picture->picture) : nullptr;
+        if (!picture || (!artwork && !picture->picture.empty())) continue;
+
+        const Vec2 size = FittedSize(*picture, artwork);
+        const Quad quad = QuadOf(item, *picture, size);
+        const Rect onScreen = quad.toScreen.Apply(quad.shown);
+        const auto clipped = [&item](Rect box) { return item.clip ? box.Intersection(*item.clip) : box; };
+        // A sprite is up to a pixel larger than its box, and one that stands in for another size may be
+        // solid a row short.
+        constexpr Vec2 kMargin{2, 2};
+        hidden[i] = occluders.Hide(clipped({onScreen.min - kMargin, onScreen.max + kMargin}));
+
+        const bool upright = item.toScreen.xAxis.y == 0 && item.toScreen.yAxis.x == 0;
+        const bool whole = picture->fillMode != FillMode::Clockwise || picture->fill >= 1;
+        if (hidden[i] || !upright || !whole || ToSdl(item.tint).a < SDL_ALPHA_OPAQUE) continue;
+        std::optional<Rect> solid = quad.shown;
+        if (artwork) {
+            const Sprite* sprite = sprites.Any(SpriteKey(*picture, *artwork, size));
+            solid = sprite ? SolidPart(*sprite, quad.whole) : std::nullopt;
+        }
+        if (!solid) continue;
+        const Rect solidOnScreen = quad.toScreen.Apply(solid->Intersection(quad.shown));
+        occluders.Add(clipped({solidOnScreen.min + kMargin, solidOnScreen.max - kMargin}));
+    }
+    return hidden;
 }
 
 void Painter::SetClip(const std::optional<Rect>& rect) {

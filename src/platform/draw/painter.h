@@ -28,6 +28,9 @@ public:
     void Adopt(std::vector<SpriteJob> jobs);
 
     void Paint(const DrawList& list, Mode mode);
+    // Which items Paint leaves out, since they lie wholly behind opaque pictures nearer the viewer. What
+    // has not been painted yet hides nothing.
+    std::vector<bool> Hidden(const DrawList& list);
     // For when the renderer has lost its textures.
     void ForgetSprites() { sprites.Clear(); }
     const SpriteCache& Sprites() const { return sprites; }

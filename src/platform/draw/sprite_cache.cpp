@@ -42,11 +42,18 @@ void Classify(const SDL_Surface& surface, Sprite& sprite) {
     sprite.opaque = true;
     if (surface.format->Amask == 0) {
         sprite.abuts = true;
+        sprite.solidTo = surface.h;
         return;
     }
     int visibleAtRight = 0;
-    for (int y = 0; y < surface.h; ++y) {
-        sprite.opaque = sprite.opaque && std::ranges::min(row(y)) >= kSolid;
+    for (int y = 0, runFrom = 0; y < surface.h; ++y) {
+        const bool solid = std::ranges::min(row(y)) >= kSolid;
+        if (!solid) runFrom = y + 1;
+        if (solid && y + 1 - runFrom > sprite.solidTo - sprite.solidFrom) {
+            sprite.solidFrom = runFrom;
+            sprite.solidTo = y + 1;
+        }
+        sprite.opaque = sprite.opaque && solid;
         visibleAtRight += row(y).back() >= kVisible;
     }
     const auto visibleAtBottom =
@@ -97,6 +104,12 @@ void SpriteCache::Adopt(SpriteJob job) {
     found->second.jobs.push_back(std::move(job));
     ++running;
     ++rasterised;
+}
+
+const Sprite* SpriteCache::Any(std::string_view key) const {
+    const auto found = entries.find(key);
+    return found == entries.end() || found->second.sizes.empty() ? nullptr
+                                                                 : &found->second.sizes.front().sprite;
 }
 
 void SpriteCache::Foresee(std::string_view key, PixelSize size, const Rasterise& rasterise) {

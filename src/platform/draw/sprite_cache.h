@@ -18,6 +18,9 @@ struct Sprite {
     bool opaque = false;
     // Runs up to its right or lower edge, as a tile does, so it must not overlap its neighbour.
     bool abuts = false;
+    // The longest run of rows that are opaque from edge to edge, from the top: what it hides.
+    int solidFrom = 0;
+    int solidTo = 0;
 };
 
 // A sprite's pixels that are being made on another thread.
@@ -46,6 +49,8 @@ public:
     const Sprite* Get(std::string_view key, PixelSize size, const Rasterise& rasterise,
                       Threads threads = Threads::Mine);
     void Adopt(SpriteJob job);
+    // One of the sizes made for the key, or null; it counts as no use.
+    const Sprite* Any(std::string_view key) const;
     // Has the sprite made on another thread, before it is shown, unless one near that size is made or
     // under way.
     void Foresee(std::string_view key, PixelSize size, const Rasterise& rasterise);

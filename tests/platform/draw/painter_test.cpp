@@ -21,6 +21,7 @@ protected:
             <path d="M0 0h10v10H0z" fill="var(--main)"/><path d="M10 0h10v10H10z" fill="var(--other)"/>)svg");
         AddPicture("frame", R"(viewBox="0 0 40 40" data-slice="12">
             <path d="M0 0h40v40H0z" fill="#f00"/><path d="M10 10h20v20H10z" fill="#0f0"/>)");
+        AddPicture("sheet", R"(viewBox="0 0 8 8"><path d="M0 2h8v6H0z" fill="#00f"/>)");
         AddPicture("glass", R"(viewBox="0 0 8 8"><path d="M0 0h8v8H0z" fill="#fff" opacity=".5"/>)");
         pictures.emplace(assets, [this](const std::string& line) { complaints.push_back(line); });
         screen.emplace(PixelSize{80, 80}, *pictures, ShippedFiles::Locate().font);
@@ -161,6 +162,38 @@ TEST_F(PainterTest, PaintsWithThePicturesPreparedForIt) {
         for (int x = 0; x < 80; ++x)
             ASSERT_EQ(RowOf(*surface, y)[x] & 0xffffff, screen->PixelAt(x, y)) << x << ", " << y;
     }
+}
+
+TEST_F(PainterTest, LeavesOutWhatLiesWhollyBehindAnOpaquePicture) {
+    const Surface surface = MakeSurface({80, 80});
+    const SdlRenderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    Painter painter(*renderer, *pictures, ShippedFiles::Locate().font);
+    // The sheet is clear in its top quarter, rows 0 to 20 of the screen, and blue below.
+    const auto paint = [&](DrawItem sheet) {
+        DrawItem within = Centred({"halves", {32, 16}});
+        within.toScreen.origin.y = 66;
+        const DrawList list{
+            {}, {within, Centred({"halves", {80, 60}, Fit::Stretch}), sheet, Centred({"halves", {20, 20}})}};
+        painter.Paint(list, Painter::Mode::Still);
+        return painter.Hidden(list);
+    };
+    DrawItem turned = Centred({"sheet", {80, 80}}, 90);
+    DrawItem faded = Centred({"sheet", {80, 80}});
+    faded.tint = Color().WithAlpha(0.9f);
+    DrawItem plain = Centred({"", {80, 60}});
+    plain.toScreen.origin.y = 50;
+    const std::pair<DrawItem, std::vector<bool>> cases[] = {
+        {Centred({"sheet", {80, 80}}), {true, false, false, false}},
+        {turned, {false, false, false, false}},
+        {faded, {false, false, false, false}},
+        {plain, {true, false, false, false}},
+    };
+    for (const auto& [sheet, hidden] : cases) EXPECT_EQ(paint(sheet), hidden);
+
+    paint(Centred({"sheet", {80, 80}}));
+    const std::pair<SDL_Point, std::uint32_t> pixels[] = {
+        {{30, 15}, 0xff0000}, {{50, 15}, 0x00ff00}, {{25, 50}, 0x0000ff}, {{35, 40}, 0xff0000}};
+    for (const auto& [at, expected] : pixels) EXPECT_EQ(RowOf(*surface, at.y)[at.x] & 0xffffff, expected);
 }
 
 TEST_F(PainterTest, MakesAheadOneOfEachNearSizeOfWhatIsForeseen) {
