@@ -15,13 +15,14 @@ constexpr int kMinuteOfFrames = 60 * Drive::kFramesPerSecond;
 
 // Each iteration builds the draw list of a frame and paints it; the game runs on between them. `worstMs`
 // is the slowest frame after the first, which would show if a frame waited for a picture or a file;
-// `firstMs` the first.
+// `firstMs` the first; `waitedFor` how many pictures and texts the frames after the first waited for.
 void PaintFrames(benchmark::State& state, Drive& drive) {
     Handset& handset = drive.Selected();
     const auto first = std::chrono::steady_clock::now();
     handset.Paint(Painter::Mode::Moving);
     state.counters["firstMs"] =
         1000 * std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
+    const std::size_t waitedBefore = handset.Sprites()->WaitedCount();
     double worst = 0;
     for (auto _ : state) {
         drive.Step(kFrame);
@@ -32,6 +33,7 @@ void PaintFrames(benchmark::State& state, Drive& drive) {
         worst = std::max(worst, took.count());
     }
     state.counters["worstMs"] = 1000 * worst;
+    state.counters["waitedFor"] = static_cast<double>(handset.Sprites()->WaitedCount() - waitedBefore);
 }
 
 void DrawHomeScreen(benchmark::State& state) {

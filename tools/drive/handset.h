@@ -64,6 +64,8 @@ public:
     // Paints the screen with SDL's software renderer, as `Shot` does, and keeps the picture.
     void Paint(Painter::Mode mode);
     void Shot(const std::filesystem::path& file);
+    // What the painter keeps, once it has painted.
+    const SpriteCache* Sprites() const { return screen ? &screen->Sprites() : nullptr; }
 
     Heard heard;
     // Plays this device's character for as long as it is there, also after a restart.

@@ -103,7 +103,8 @@ void Painter::Adopt(std::vector<SpriteJob> jobs) {
 
 void Painter::Paint(const DrawList& list, Mode mode) {
     SDL_GetRendererOutputSize(&renderer, &screen.width, &screen.height);
-    sprites.BeginFrame(screen, mode == Mode::Still);
+    still = mode == Mode::Still;
+    sprites.BeginFrame(screen, still);
     SetClip(std::nullopt);
 
     const SDL_Color background = ToSdl(list.background);
@@ -213,10 +214,30 @@ void Painter::Draw(const DrawItem& item, const TextDraw& text) {
     const Quad quad{item.toScreen, layout.bounds, layout.bounds, Color().WithAlpha(item.tint.a)};
     if (!CanBeSeen(quad, visible)) return;
     key += fmt::format(" {:x} {:x}", KeyOf(color), KeyOf(text.outline));
-    const Sprite* sprite = sprites.Get(key, quad.SpriteSize(), [&](PixelSize pixels) {
-        return typeface.Rasterise(layout, color, text.outline, pixels);
-    });
+    const auto rasteriser = [this, color, outline = text.outline](const TextLayout& laid) {
+        return [this, laid, color, outline](PixelSize pixels) {
+            return typeface.Rasterise(laid, color, outline, pixels);
+        };
+    };
+
+    // A score that changes shows its former value until the new one is made on another thread.
+    if (shownTexts.size() >= kMaxLayouts) shownTexts.clear();
+    const std::string place = fmt::format("{:.0f} {:.0f} {:.0f} {:.0f} {:.1f}", item.toScreen.origin.x,
+                                          item.toScreen.origin.y, text.box.x, text.box.y, text.fontSize);
+    const auto shown = shownTexts.find(place);
+    if (!still && shown != shownTexts.end() && shown->second.key != key && !sprites.Any(key) &&
+        sprites.Any(shown->second.key)) {
+        sprites.Foresee(key, quad.SpriteSize(), rasteriser(layout));
+        const Quad former{item.toScreen, shown->second.layout.bounds, shown->second.layout.bounds, quad.tint};
+        const Sprite* sprite = sprites.Get(shown->second.key, former.SpriteSize(),
+                                           rasteriser(shown->second.layout), SpriteCache::Threads::Any);
+        if (sprite) former.Draw(renderer, *sprite, visible);
+        return;
+    }
+    const Sprite* sprite = sprites.Get(key, quad.SpriteSize(), rasteriser(layout), SpriteCache::Threads::Any);
     if (sprite) quad.Draw(renderer, *sprite, visible);
+    if (shown == shownTexts.end() || shown->second.key != key)
+        shownTexts.insert_or_assign(place, ShownText{key, layout});
 }
 
 void Painter::Draw(const DrawItem& item, const MeshDraw& mesh) {

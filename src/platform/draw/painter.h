@@ -44,11 +44,20 @@ private:
     const Sprite* PlainSprite(Color color);
     const TextLayout& LayoutOf(const TextDraw& text, const std::string& key);
 
+    // A text as it was last drawn in its place.
+    struct ShownText {
+        std::string key;
+        TextLayout layout;
+    };
+
     SDL_Renderer& renderer;
     PictureLibrary& pictures;
     Typeface typeface;
     SpriteCache sprites;
     std::map<std::string, TextLayout> layouts;
+    // By the text's place, box and size: what stands in while a text that replaces it there is made.
+    std::map<std::string, ShownText> shownTexts;
+    bool still = false;
     PixelSize screen;
     std::optional<Rect> clip;
     // What the screen and the clip leave.

@@ -153,7 +153,10 @@ PixelSize SpriteCache::WithinLimits(Vec2 size, PixelSize screen) {
 
 void SpriteCache::Collect(Entry& entry, bool wait) {
     std::erase_if(entry.jobs, [&](SpriteJob& job) {
-        if (!wait && job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            if (!wait) return false;
+            ++waited;
+        }
         Add(entry, job.pixels.get());
         --running;
         return true;
@@ -168,6 +171,7 @@ void SpriteCache::Start(Entry& entry, std::string_view key, PixelSize size, cons
 
 const Sprite* SpriteCache::Make(Entry& entry, PixelSize size, const Rasterise& rasterise) {
     ++rasterised;
+    ++waited;
     pixelsMadeThisFrame += size.Area();
     return Add(entry, rasterise(size));
 }

@@ -63,6 +63,8 @@ public:
 
     std::size_t Bytes() const { return bytes; }
     std::size_t RasterisedCount() const { return rasterised; }
+    // How many sprites a frame has waited for: made on the painter's thread, or still being made elsewhere.
+    std::size_t WaitedCount() const { return waited; }
 
 private:
     struct Kept {
@@ -106,6 +108,7 @@ private:
     std::size_t running = 0;
     std::size_t bytes = 0;
     std::size_t rasterised = 0;
+    std::size_t waited = 0;
 };
 
 }  // namespace frostrow

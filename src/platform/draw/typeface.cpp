@@ -66,6 +66,7 @@ TextLayout Typeface::Lay(const TextDraw& text) const {
 }
 
 Surface Typeface::Rasterise(const TextLayout& layout, Color color, Color outline, PixelSize pixels) {
+    const std::lock_guard lock(rasterising);
     // The letters keep their proportions, so a text that is squeezed is drawn wider and then narrowed.
     const Vec2 size = layout.bounds.Size();
     const float scale = std::max((pixels.ToVec2().x - 1) / size.x, (pixels.ToVec2().y - 1) / size.y);

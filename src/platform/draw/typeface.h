@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <mutex>
 
 #include <SDL_ttf.h>
 
@@ -15,8 +16,9 @@ public:
     // Throws when the file cannot be used.
     explicit Typeface(const std::filesystem::path& file);
 
+    // On one thread only.
     TextLayout Lay(const TextDraw& text) const;
-    // The layout's bounds in exactly that many pixels.
+    // The layout's bounds in exactly that many pixels. On any thread, while Lay goes on: one at a time.
     Surface Rasterise(const TextLayout& layout, Color color, Color outline, PixelSize pixels);
 
 private:
@@ -36,6 +38,7 @@ private:
     Font measuring;
     Font filling;
     Font outlining;
+    std::mutex rasterising;
 };
 
 }  // namespace frostrow

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -271,6 +273,34 @@ TEST_F(PainterTest, TextStaysInItsBoxWithItsOutlineAround) {
     EXPECT_NEAR(ink.Size().x, 61, 4);
     EXPECT_LE(Distance(ink.Centre(), {40, 40}), 1.5);
     EXPECT_EQ(screen->PixelAt(RoundToInt(ink.min.x) + 1, 40) & 0xffff, 0u);
+}
+
+TEST_F(PainterTest, AChangedTextShowsItsFormerSelfUntilItIsMadeElsewhere) {
+    const auto paint = [](Offscreen& on, const char* score, Painter::Mode mode) {
+        on.Paint({Color::Hex(0),
+                  {{.toScreen = Affine::From({40, 40}, 0, {1, -1}),
+                    .content = TextDraw{.text = score, .box = {70, 50}, .fontSize = 40}}}},
+                 mode);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) pixels.push_back(on.PixelAt(x, y));
+        }
+        return pixels;
+    };
+    Offscreen still({80, 80}, *pictures, ShippedFiles::Locate().font);
+    const std::vector<std::uint32_t> ten = paint(still, "10", Painter::Mode::Still);
+    const std::vector<std::uint32_t> twenty = paint(still, "20", Painter::Mode::Still);
+    ASSERT_NE(ten, twenty);
+
+    EXPECT_EQ(paint(*screen, "10", Painter::Mode::Moving), ten);
+    const std::size_t waited = screen->Sprites().WaitedCount();
+    EXPECT_EQ(paint(*screen, "20", Painter::Mode::Moving), ten);
+    int frames = 1;
+    for (; frames < 500 && paint(*screen, "20", Painter::Mode::Moving) != twenty; ++frames)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(frames, 500);
+    EXPECT_EQ(screen->Sprites().WaitedCount(), waited);
+    EXPECT_EQ(paint(*screen, "30", Painter::Mode::Still), paint(still, "30", Painter::Mode::Still));
 }
 
 TEST(ShippedArtTest, EveryPictureCanBeDrawn) {
