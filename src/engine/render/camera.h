@@ -25,6 +25,10 @@ public:
     // Half the height of the view, in world units.
     float size = kDefaultSize;
     Color background;
+    // Things come and go all the time in its view, so a frame need not wait for one that is shown for
+    // the first time: it comes a frame or two late. Its first frame still shows all; a page that opens
+    // all at once wants it false.
+    bool patient = false;
 
 private:
     void OnEnable() override;

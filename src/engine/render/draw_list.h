@@ -71,6 +71,8 @@ struct DrawList {
     std::vector<DrawItem> items;
     // Pictures that are not shown yet but may be soon, placed where they would be: to be made ahead.
     std::vector<DrawItem> ahead;
+    // What is shown for the first time may come a frame or two late, rather than hold the frame up.
+    bool patient = false;
 };
 
 }  // namespace frostrow

@@ -12,6 +12,8 @@ namespace {
 
 struct Display {
     Vec2 size{1280, 720};
+    // The camera of the last frame drawn.
+    Ref<const Camera> drawnBy;
 };
 
 struct Sortable {
@@ -87,6 +89,9 @@ std::vector<Screen::Entry> Screen::Arrange() {
 DrawList Screen::Draw() {
     const Camera* camera = Camera::Main();
     DrawList list{camera ? camera->background : Color::Hex(0)};
+    Ref<const Camera>& drawnBy = Static<Display>().drawnBy;
+    list.patient = camera && camera->patient && drawnBy.Get() == camera;
+    drawnBy = camera;
     DrawList ahead;
     for (const auto& [visual, placement] : Arrange()) {
         const auto* renderer = dynamic_cast<const Renderer*>(visual);

@@ -11,6 +11,7 @@ class Offscreen final {
 public:
     Offscreen(PixelSize size, PictureLibrary& pictures, const std::filesystem::path& font);
 
+    void Adopt(std::vector<SpriteJob> jobs) { painter.Adopt(std::move(jobs)); }
     void Paint(const DrawList& list, Painter::Mode mode = Painter::Mode::Still) { painter.Paint(list, mode); }
     // As 0xrrggbb.
     std::uint32_t PixelAt(int x, int y) const { return RowOf(*surface, y)[x] & 0xffffff; }

@@ -104,7 +104,8 @@ void Painter::Adopt(std::vector<SpriteJob> jobs) {
 void Painter::Paint(const DrawList& list, Mode mode) {
     SDL_GetRendererOutputSize(&renderer, &screen.width, &screen.height);
     still = mode == Mode::Still;
-    sprites.BeginFrame(screen, still);
+    using Pace = SpriteCache::Pace;
+    sprites.BeginFrame(screen, still ? Pace::Still : list.patient ? Pace::Playing : Pace::Moving);
     SetClip(std::nullopt);
 
     const SDL_Color background = ToSdl(list.background);

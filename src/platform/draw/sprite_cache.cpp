@@ -20,6 +20,8 @@ constexpr int kSettleFrames = 8;
 // Sharpening what already has a stand-in can wait, so it is spread over frames, or over few threads.
 constexpr std::size_t kSharpenedPixelsPerFrame = std::size_t{256} * 256;
 constexpr std::size_t kMostJobs = 2;
+// What has been made elsewhere is taken in a few at a time, so that a burst does not hold up one frame.
+constexpr std::size_t kTakenPixelsPerFrame = std::size_t{512} * 512;
 // A stand-in is neither blurred nor jagged within these factors.
 constexpr float kMaxEnlargement = 1.3f;
 constexpr float kMaxReduction = 2.5f;
@@ -63,10 +65,11 @@ void Classify(const SDL_Surface& surface, Sprite& sprite) {
 
 }  // namespace
 
-void SpriteCache::BeginFrame(PixelSize screenSize, bool stillFrame) {
+void SpriteCache::BeginFrame(PixelSize screenSize, Pace framePace) {
     screen = screenSize;
-    still = stillFrame;
+    pace = framePace;
     pixelsMadeThisFrame = 0;
+    pixelsTakenThisFrame = 0;
     ++frame;
 }
 
@@ -76,8 +79,15 @@ const Sprite* SpriteCache::Get(std::string_view key, PixelSize size, const Raste
     auto found = entries.find(key);
     if (found == entries.end()) found = entries.emplace(key, Entry{}).first;
     Entry& entry = found->second;
-    Collect(entry, still || entry.sizes.empty());
-    if (entry.sizes.empty()) return Make(entry, size, rasterise);
+    const bool still = pace == Pace::Still;
+    const bool late = pace == Pace::Playing && threads == Threads::Any &&
+                      std::ranges::none_of(entry.jobs, &SpriteJob::awaited);
+    Collect(entry, still || (entry.sizes.empty() && !late));
+    if (entry.sizes.empty()) {
+        if (!late) return Make(entry, size, rasterise);
+        if (entry.jobs.empty()) AddForeseen(entry, key, size, rasterise);
+        return nullptr;
+    }
 
     Kept& nearest = *std::ranges::min_element(entry.sizes, {}, [size](const Kept& kept) {
         if (kept.sprite.size == size) return -1.0f;
@@ -90,9 +100,12 @@ const Sprite* SpriteCache::Get(std::string_view key, PixelSize size, const Raste
         if (settled && threads == Threads::Mine) return Make(entry, size, rasterise);
         const float factor = Enlargement(nearest.sprite.size, size);
         if (factor > kMaxEnlargement || factor < 1 / kMaxReduction) {
-            return Make(entry, settled ? size : WithinLimits(size.ToVec2() * kHeadroom, screen), rasterise);
+            const PixelSize made = settled ? size : WithinLimits(size.ToVec2() * kHeadroom, screen);
+            if (!late) return Make(entry, made, rasterise);
+            Foresee(key, made, rasterise);
+        } else if (settled) {
+            Start(entry, key, size, rasterise);
         }
-        if (settled) Start(entry, key, size, rasterise);
     }
     nearest.lastUsed = frame;
     return &nearest.sprite;
@@ -124,8 +137,13 @@ void SpriteCache::Foresee(std::string_view key, PixelSize size, const Rasterise&
     if (std::ranges::any_of(entry.sizes, standsIn, [](const Kept& kept) { return kept.sprite.size; }) ||
         std::ranges::any_of(entry.jobs, standsIn, &SpriteJob::size))
         return;
+    AddForeseen(entry, key, size, rasterise);
+}
+
+void SpriteCache::AddForeseen(Entry& entry, std::string_view key, PixelSize size,
+                              const Rasterise& rasterise) {
     std::promise<Surface> pixels;
-    entry.jobs.push_back({std::string(key), size, pixels.get_future()});
+    entry.jobs.push_back({std::string(key), size, pixels.get_future(), false});
     foreseen.push_back({rasterise, size, std::move(pixels)});
     ++running;
     ++rasterised;
@@ -156,7 +174,10 @@ void SpriteCache::Collect(Entry& entry, bool wait) {
         if (job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             if (!wait) return false;
             ++waited;
+        } else if (!wait && pixelsTakenThisFrame >= kTakenPixelsPerFrame) {
+            return false;
         }
+        pixelsTakenThisFrame += job.size.Area();
         Add(entry, job.pixels.get());
         --running;
         return true;
@@ -164,7 +185,7 @@ void SpriteCache::Collect(Entry& entry, bool wait) {
 }
 
 void SpriteCache::Start(Entry& entry, std::string_view key, PixelSize size, const Rasterise& rasterise) {
-    entry.jobs.push_back({std::string(key), size, std::async(std::launch::async, rasterise, size)});
+    entry.jobs.push_back({std::string(key), size, std::async(std::launch::async, rasterise, size), false});
     ++running;
     ++rasterised;
 }

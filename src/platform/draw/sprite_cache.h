@@ -28,6 +28,8 @@ struct SpriteJob {
     std::string key;
     PixelSize size;
     std::future<Surface> pixels;
+    // What a frame shows only when it is made, as a scene's first pictures are.
+    bool awaited = true;
 };
 
 // Keeps sprites at the sizes at which they are shown. While a size changes from frame to frame, a near
@@ -38,14 +40,20 @@ public:
     // Runs on another thread when the caller of Get says it may.
     using Rasterise = std::function<Surface(PixelSize)>;
     enum class Threads { Mine, Any };
+    // How long a frame may take over its sprites.
+    enum class Pace {
+        Still,    // each is made at its exact size, however long that takes
+        Moving,   // what changes its size may be a little soft for a while
+        Playing,  // nor is what is shown for the first time waited for: it comes a frame or two late
+    };
 
     explicit SpriteCache(SDL_Renderer& renderer) : renderer(renderer) {}
     SpriteCache(const SpriteCache&) = delete;
 
-    // In a `still` frame nothing stands in.
-    void BeginFrame(PixelSize screen, bool still);
-    // Valid until the next call. Null when `rasterise` fails. What a job makes for the key is used, and
-    // waited for where nothing else can stand in.
+    void BeginFrame(PixelSize screen, Pace pace);
+    // Valid until the next call. Null when `rasterise` fails, or while a playing frame's new sprite is
+    // made on another thread. What a job makes for the key is used, and waited for where nothing else
+    // can stand in and the pace allows.
     const Sprite* Get(std::string_view key, PixelSize size, const Rasterise& rasterise,
                       Threads threads = Threads::Mine);
     void Adopt(SpriteJob job);
@@ -92,6 +100,7 @@ private:
     // Adds what the jobs have finished; with `wait`, also what they are making.
     void Collect(Entry& entry, bool wait);
     void Start(Entry& entry, std::string_view key, PixelSize size, const Rasterise& rasterise);
+    void AddForeseen(Entry& entry, std::string_view key, PixelSize size, const Rasterise& rasterise);
     const Sprite* Make(Entry& entry, PixelSize size, const Rasterise& rasterise);
     const Sprite* Add(Entry& entry, const Surface& surface);
     void StartForeseen();
@@ -102,9 +111,10 @@ private:
     std::vector<Foreseen> foreseen;
     std::vector<std::future<void>> workers;
     PixelSize screen;
-    bool still = false;
+    Pace pace = Pace::Moving;
     std::int64_t frame = 0;
     std::size_t pixelsMadeThisFrame = 0;
+    std::size_t pixelsTakenThisFrame = 0;
     std::size_t running = 0;
     std::size_t bytes = 0;
     std::size_t rasterised = 0;

@@ -64,6 +64,8 @@ CameraController& BuildLevelCamera(const LevelData& level) {
     Object& object = Object::Create("Main Camera");
     Camera& camera = object.Add<Camera>();
     camera.background = kBackground;
+    // Fruit, effects, notices and the HUD's stars come and go in play; none of them holds a frame up.
+    camera.patient = true;
     auto& controller = object.Add<CameraController>();
 
     Rect maze = level.Bounds();

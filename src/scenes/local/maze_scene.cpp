@@ -78,6 +78,7 @@ Camera& BuildCamera(Object& runner, const LevelData& board) {
     Object& object = Object::Create("Main Camera");
     Camera& camera = object.Add<Camera>();
     camera.background = Colour("navy");
+    camera.patient = true;
     auto& controller = object.Add<CameraController>();
     controller.bounds = Rect{kLowerLeft - kViewMargin, kLowerLeft + board.Bounds().Size() + kViewMargin};
     controller.AddTarget(runner);

@@ -303,6 +303,35 @@ TEST_F(PainterTest, AChangedTextShowsItsFormerSelfUntilItIsMadeElsewhere) {
     EXPECT_EQ(paint(*screen, "30", Painter::Mode::Still), paint(still, "30", Painter::Mode::Still));
 }
 
+TEST_F(PainterTest, APatientListShowsWhatIsNewAFrameOrTwoLateAndWaitsOnlyForPreparedPictures) {
+    const auto paint = [this](DrawList list) {
+        list.patient = true;
+        screen->Paint(list, Painter::Mode::Moving);
+        bool inked = false;
+        for (int y = 0; y < 20; ++y) {
+            for (int x = 20; x < 60; ++x) inked = inked || screen->PixelAt(x, y) != 0;
+        }
+        return std::pair(screen->PixelAt(30, 40), inked);
+    };
+    const DrawItem text{.toScreen = Affine::From({40, 10}, 0, {1, -1}),
+                        .content = TextDraw{.text = "HH", .box = {40, 20}, .fontSize = 30}};
+    const DrawList list{Color::Hex(0), {Centred({"halves", {40, 20}}), text}};
+    EXPECT_EQ(paint(list), std::pair(0u, false));
+    int frames = 1;
+    for (; frames < 500 && paint(list) != std::pair(0xff0000u, true); ++frames)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(frames, 500);
+
+    // Growing far beyond what was made, it stands in enlarged, however soft, until the size is made.
+    const DrawList grown{Color::Hex(0), {Centred({"halves", {40, 20}}, 0, {2, 2})}};
+    EXPECT_EQ(paint(grown).first, 0xff0000u);
+    EXPECT_EQ(screen->Sprites().WaitedCount(), 0u);
+
+    const DrawList sheet{Color::Hex(0), {Centred({"sheet", {80, 80}})}};
+    screen->Adopt(Painter::Prepare(*pictures, sheet, {80, 80}));
+    EXPECT_EQ(paint(sheet).first, 0x0000ffu);
+}
+
 TEST(ShippedArtTest, EveryPictureCanBeDrawn) {
     const Assets assets("assets");
     PictureLibrary pictures(assets, [](const std::string& line) { ADD_FAILURE() << line; });
