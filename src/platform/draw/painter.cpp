@@ -235,7 +235,11 @@ void Painter::Draw(const DrawItem& item, const TextDraw& text) {
         if (sprite) former.Draw(renderer, *sprite, visible);
         return;
     }
-    const Sprite* sprite = sprites.Get(key, quad.SpriteSize(), rasteriser(layout), SpriteCache::Threads::Any);
+    // One that changes again before its former self was made, as a counter does, is made here and now,
+    // or it would never show while it counts.
+    const bool replaces = shown != shownTexts.end() && shown->second.key != key;
+    const Sprite* sprite = sprites.Get(key, quad.SpriteSize(), rasteriser(layout),
+                                       replaces ? SpriteCache::Threads::Mine : SpriteCache::Threads::Any);
     if (sprite) quad.Draw(renderer, *sprite, visible);
     if (shown == shownTexts.end() || shown->second.key != key)
         shownTexts.insert_or_assign(place, ShownText{key, layout});

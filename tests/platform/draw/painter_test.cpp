@@ -330,6 +330,16 @@ TEST_F(PainterTest, APatientListShowsWhatIsNewAFrameOrTwoLateAndWaitsOnlyForPrep
     const DrawList sheet{Color::Hex(0), {Centred({"sheet", {80, 80}})}};
     screen->Adopt(Painter::Prepare(*pictures, sheet, {80, 80}));
     EXPECT_EQ(paint(sheet).first, 0x0000ffu);
+
+    // A counter that comes and then changes in every frame shows from its second frame on, though none
+    // of its values was made before.
+    const std::string counts[] = {"I", "II", "III", "IV", "V"};
+    for (const std::string& count : counts) {
+        DrawItem counter = text;
+        counter.toScreen.origin.x += 2;
+        std::get<TextDraw>(counter.content).text = count;
+        EXPECT_EQ(paint({Color::Hex(0), {counter}}).second, count != "I") << count;
+    }
 }
 
 TEST(ShippedArtTest, EveryPictureCanBeDrawn) {
