@@ -170,6 +170,8 @@ PixelSize SpriteCache::WithinLimits(Vec2 size, PixelSize screen) {
 }
 
 void SpriteCache::Collect(Entry& entry, bool wait) {
+    // What was foreseen in this frame has not been started yet, and must be before it is waited for.
+    if (wait && !foreseen.empty()) StartForeseen();
     std::erase_if(entry.jobs, [&](SpriteJob& job) {
         if (job.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             if (!wait) return false;

@@ -198,6 +198,17 @@ TEST_F(PainterTest, LeavesOutWhatLiesWhollyBehindAnOpaquePicture) {
     for (const auto& [at, expected] : pixels) EXPECT_EQ(RowOf(*surface, at.y)[at.x] & 0xffffff, expected);
 }
 
+TEST_F(PainterTest, APictureHiddenInOnePlaceAndShownInAnotherIsMadeInTheSameFrame) {
+    screen->Paint({{}, {Centred({"sheet", {80, 80}})}}, Painter::Mode::Moving);
+    DrawItem hidden = Centred({"glass", {16, 16}});
+    hidden.toScreen.origin.y = 60;
+    DrawItem shown = Centred({"glass", {16, 16}});
+    shown.toScreen.origin.y = 10;
+    screen->Paint({Color::Hex(0), {hidden, Centred({"sheet", {80, 80}}), shown}}, Painter::Mode::Moving);
+    EXPECT_NEAR(screen->PixelAt(40, 10) & 0xff, 0x80, 2);
+    EXPECT_EQ(screen->PixelAt(40, 60), 0x0000ffu);
+}
+
 TEST_F(PainterTest, MakesAheadOneOfEachNearSizeOfWhatIsForeseen) {
     DrawList ahead;
     for (const float scale : {1.0f, 1.1f, 0.9f, 3.0f, 2.8f})
