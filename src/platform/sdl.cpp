@@ -22,6 +22,21 @@ Surface AdoptSurface(SDL_Surface* surface) {
     return Surface(SDL_ConvertSurfaceFormat(surface, kPixelFormat, 0));
 }
 
+Surface TurnedAQuarter(Surface surface, bool clockwise) {
+    if (!surface) return surface;
+    Surface turned(SDL_CreateRGBSurfaceWithFormat(0, surface->h, surface->w, 32, surface->format->format));
+    if (!turned) return turned;
+    // Clockwise, the left column becomes the top row; anticlockwise, the right one does.
+    for (int y = 0; y < turned->h; ++y) {
+        Uint32* row = RowOf(*turned, y);
+        for (int x = 0; x < turned->w; ++x) {
+            row[x] =
+                clockwise ? RowOf(*surface, surface->h - 1 - x)[y] : RowOf(*surface, x)[surface->w - 1 - y];
+        }
+    }
+    return turned;
+}
+
 Surface Resized(Surface surface, PixelSize size) {
     // Linear filtering skips pixels when it shrinks by more than half at once.
     while (surface && PixelSize{surface->w, surface->h} != size) {

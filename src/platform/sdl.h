@@ -33,6 +33,8 @@ struct PixelSize {
 Surface MakeSurface(PixelSize size);
 // Takes over a surface that SDL made, converting it to kPixelFormat. Null stays null.
 Surface AdoptSurface(SDL_Surface* surface);
+// Turns a picture a quarter of a turn. Null stays null.
+Surface TurnedAQuarter(Surface surface, bool clockwise);
 // Scales smoothly. Null stays null.
 Surface Resized(Surface surface, PixelSize size);
 inline Uint32* RowOf(const SDL_Surface& surface, int y) {

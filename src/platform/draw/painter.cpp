@@ -68,6 +68,43 @@ SpriteCache::Rasterise Rasteriser(const Artwork& artwork, Vec2 size) {
     return [&artwork, size](PixelSize pixels) { return artwork.Rasterise(size, pixels); };
 }
 
+bool IsQuarterTurn(const Affine& toScreen) {
+    constexpr float kStraight = 1e-4f;
+    return std::abs(toScreen.xAxis.x) <= kStraight * toScreen.xAxis.Length() &&
+           std::abs(toScreen.yAxis.y) <= kStraight * toScreen.yAxis.Length();
+}
+
+// A picture's sprite: its key, where it lies, and how it is made.
+struct PictureSprite {
+    std::string key;
+    Quad quad;
+    SpriteCache::Rasterise rasterise;
+};
+
+// The software renderer turns a picture anew in every frame, so a quarter turn, as of an arrow, is made
+// into the sprite, which is then drawn upright.
+PictureSprite SpriteOf(const DrawItem& item, const PictureDraw& picture, const Artwork& artwork, Vec2 size) {
+    PictureSprite sprite{SpriteKey(picture, artwork, size), QuadOf(item, picture, size),
+                         Rasteriser(artwork, size)};
+    const bool sector = picture.fillMode == FillMode::Clockwise && picture.fill < 1;
+    if (sector || !IsQuarterTurn(item.toScreen)) return sprite;
+    // Turned back a quarter, the item's space is upright, and what it shows is turned the other way. Of the
+    // two ways, the one that is not upside down needs no mirroring.
+    constexpr Affine kAnticlockwise{{0, 1}, {-1, 0}};
+    constexpr Affine kClockwise{{0, -1}, {1, 0}};
+    const Quad& quad = sprite.quad;
+    const Affine back = quad.toScreen * kAnticlockwise;
+    const bool clockwise = !(back.xAxis.x < 0 && back.yAxis.y > 0);
+    const Affine& turn = clockwise ? kAnticlockwise : kClockwise;
+    const Affine& unturn = clockwise ? kClockwise : kAnticlockwise;
+    sprite.quad = {quad.toScreen * turn, unturn.Apply(quad.whole), unturn.Apply(quad.shown), quad.tint};
+    sprite.key += clockwise ? " turned right" : " turned left";
+    sprite.rasterise = [upright = std::move(sprite.rasterise), clockwise](PixelSize pixels) {
+        return TurnedAQuarter(upright({pixels.height, pixels.width}), clockwise);
+    };
+    return sprite;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer& renderer, PictureLibrary& pictures, const std::filesystem::path& font)
@@ -81,17 +118,15 @@ std::vector<SpriteJob> Painter::Prepare(PictureLibrary& pictures, const DrawList
             picture && !picture->picture.empty() ? pictures.Find(picture->picture) : nullptr;
         if (!artwork || picture->fill <= 0 || ToSdl(item.tint).a == 0) continue;
 
-        const Vec2 size = FittedSize(*picture, artwork);
-        const Quad quad = QuadOf(item, *picture, size);
+        const PictureSprite sprite = SpriteOf(item, *picture, *artwork, FittedSize(*picture, artwork));
         const Rect all{{}, screen.ToVec2()};
-        if (!CanBeSeen(quad, item.clip ? all.Intersection(*item.clip) : all)) continue;
-        SpriteJob job{SpriteKey(*picture, *artwork, size),
-                      SpriteCache::WithinLimits(quad.SpriteSize().ToVec2(), screen)};
+        if (!CanBeSeen(sprite.quad, item.clip ? all.Intersection(*item.clip) : all)) continue;
+        SpriteJob job{sprite.key, SpriteCache::WithinLimits(sprite.quad.SpriteSize().ToVec2(), screen)};
         if (std::ranges::any_of(jobs, [&job](const SpriteJob& other) {
                 return other.key == job.key && other.size == job.size;
             }))
             continue;
-        job.pixels = std::async(std::launch::async, Rasteriser(*artwork, size), job.size);
+        job.pixels = std::async(std::launch::async, sprite.rasterise, job.size);
         jobs.push_back(std::move(job));
     }
     return jobs;
@@ -176,31 +211,29 @@ void Painter::Draw(const DrawItem& item, const PictureDraw& picture) {
     if (picture.fill <= 0 || (!artwork && !picture.picture.empty())) return;
 
     const Vec2 size = FittedSize(picture, artwork);
-    const Quad quad = QuadOf(item, picture, size);
-    if (!CanBeSeen(quad, visible)) return;
+    const bool sector = picture.fillMode == FillMode::Clockwise && picture.fill < 1;
+    if (!artwork) {
+        const Quad quad = QuadOf(item, picture, size);
+        if (!CanBeSeen(quad, visible)) return;
+        if (sector) return quad.DrawSector(renderer, nullptr, picture.fill);
+        return quad.Fill(renderer, ToSdl(item.tint).a < SDL_ALPHA_OPAQUE ? PlainSprite(item.tint) : nullptr);
+    }
 
-    const Sprite* sprite = nullptr;
-    if (artwork) {
-        sprite = sprites.Get(SpriteKey(picture, *artwork, size), quad.SpriteSize(),
-                             Rasteriser(*artwork, size), SpriteCache::Threads::Any);
-        if (!sprite) return;
-    }
-    if (picture.fillMode == FillMode::Clockwise && picture.fill < 1) {
-        quad.DrawSector(renderer, sprite, picture.fill);
-    } else if (sprite) {
-        quad.Draw(renderer, *sprite, visible);
-    } else {
-        quad.Fill(renderer, ToSdl(item.tint).a < SDL_ALPHA_OPAQUE ? PlainSprite(item.tint) : nullptr);
-    }
+    const PictureSprite made = SpriteOf(item, picture, *artwork, size);
+    if (!CanBeSeen(made.quad, visible)) return;
+    const Sprite* sprite =
+        sprites.Get(made.key, made.quad.SpriteSize(), made.rasterise, SpriteCache::Threads::Any);
+    if (!sprite) return;
+    if (sector) return made.quad.DrawSector(renderer, sprite, picture.fill);
+    made.quad.Draw(renderer, *sprite, visible);
 }
 
 void Painter::Foresee(const DrawItem& item) {
     const auto* picture = std::get_if<PictureDraw>(&item.content);
     const Artwork* artwork = picture && !picture->picture.empty() ? pictures.Find(picture->picture) : nullptr;
     if (!artwork || picture->fill <= 0) return;
-    const Vec2 size = FittedSize(*picture, artwork);
-    sprites.Foresee(SpriteKey(*picture, *artwork, size), QuadOf(item, *picture, size).SpriteSize(),
-                    Rasteriser(*artwork, size));
+    const PictureSprite sprite = SpriteOf(item, *picture, *artwork, FittedSize(*picture, artwork));
+    sprites.Foresee(sprite.key, sprite.quad.SpriteSize(), sprite.rasterise);
 }
 
 void Painter::Draw(const DrawItem& item, const TextDraw& text) {

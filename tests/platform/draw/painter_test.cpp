@@ -198,6 +198,40 @@ TEST_F(PainterTest, LeavesOutWhatLiesWhollyBehindAnOpaquePicture) {
     for (const auto& [at, expected] : pixels) EXPECT_EQ(RowOf(*surface, at.y)[at.x] & 0xffffff, expected);
 }
 
+TEST_F(PainterTest, APictureTurnedAQuarterIsTheUprightOneTurnedPixelForPixel) {
+    AddPicture("corner", R"(viewBox="0 0 20 10"><path d="M0 0h4v3H0z" fill="#f00"/>
+        <path d="M12 4h8v6h-8z" fill="#00f" opacity=".6"/><path d="M6 5l3 4H5z" fill="#0f0"/>)");
+    const auto paint = [this](DrawItem item) {
+        screen->Paint({Color::Hex(0), {std::move(item)}}, Painter::Mode::Moving);
+        std::vector<std::uint32_t> pixels;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) pixels.push_back(screen->PixelAt(x, y));
+        }
+        return pixels;
+    };
+    const std::vector<std::uint32_t> upright = paint(Centred({"corner", {60, 30}}));
+    // The screen's pixel (x, y), turned with the picture a quarter anticlockwise, shows (79 - y, x).
+    const auto moved = [](const std::vector<std::uint32_t>& from, auto source) {
+        std::vector<std::uint32_t> pixels(from.size());
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 80; ++x) {
+                const auto [fromX, fromY] = source(x, y);
+                pixels[y * 80 + x] = from[fromY * 80 + fromX];
+            }
+        }
+        return pixels;
+    };
+    const auto anticlockwise = [](int x, int y) { return std::pair(79 - y, x); };
+    const auto clockwise = [](int x, int y) { return std::pair(y, 79 - x); };
+    const auto mirrored = [](int x, int y) { return std::pair(79 - x, y); };
+    EXPECT_EQ(paint(Centred({"corner", {60, 30}}, 90)), moved(upright, anticlockwise));
+    EXPECT_EQ(paint(Centred({"corner", {60, 30}}, -90)), moved(upright, clockwise));
+    EXPECT_EQ(paint(Centred({"corner", {60, 30}}, 90, {-1, 1})),
+              moved(moved(upright, mirrored), anticlockwise));
+    EXPECT_EQ(paint(Centred({"corner", {60, 30}}, 270, {1, -1})),
+              moved(moved(upright, mirrored), anticlockwise));
+}
+
 TEST_F(PainterTest, APictureHiddenInOnePlaceAndShownInAnotherIsMadeInTheSameFrame) {
     screen->Paint({{}, {Centred({"sheet", {80, 80}})}}, Painter::Mode::Moving);
     DrawItem hidden = Centred({"glass", {16, 16}});
