@@ -40,6 +40,11 @@ Rect FilledPart(Rect box, const PictureDraw& picture) {
     return box;
 }
 
+// A picture filled clockwise and not yet whole: it is drawn as a fan of triangles.
+bool IsSector(const PictureDraw& picture) {
+    return picture.fillMode == FillMode::Clockwise && picture.fill < 1;
+}
+
 // False too for a transform that holds no numbers.
 bool CanBeSeen(const Quad& quad, Rect visible) {
     constexpr float kThinnest = 0.25f;
@@ -86,8 +91,7 @@ struct PictureSprite {
 PictureSprite SpriteOf(const DrawItem& item, const PictureDraw& picture, const Artwork& artwork, Vec2 size) {
     PictureSprite sprite{SpriteKey(picture, artwork, size), QuadOf(item, picture, size),
                          Rasteriser(artwork, size)};
-    const bool sector = picture.fillMode == FillMode::Clockwise && picture.fill < 1;
-    if (sector || !IsQuarterTurn(item.toScreen)) return sprite;
+    if (IsSector(picture) || !IsQuarterTurn(item.toScreen)) return sprite;
     // Turned back a quarter, the item's space is upright, and what it shows is turned the other way. Of the
     // two ways, the one that is not upside down needs no mirroring.
     constexpr Affine kAnticlockwise{{0, 1}, {-1, 0}};
@@ -184,8 +188,7 @@ std::vector<bool> Painter::Hidden(const DrawList& list) {
         hidden[i] = occluders.Hide(clipped({onScreen.min - kMargin, onScreen.max + kMargin}));
 
         const bool upright = item.toScreen.xAxis.y == 0 && item.toScreen.yAxis.x == 0;
-        const bool whole = picture->fillMode != FillMode::Clockwise || picture->fill >= 1;
-        if (hidden[i] || !upright || !whole || ToSdl(item.tint).a < SDL_ALPHA_OPAQUE) continue;
+        if (hidden[i] || !upright || IsSector(*picture) || ToSdl(item.tint).a < SDL_ALPHA_OPAQUE) continue;
         std::optional<Rect> solid = quad.shown;
         if (artwork) {
             const Sprite* sprite = sprites.Any(SpriteKey(*picture, *artwork, size));
@@ -211,7 +214,7 @@ void Painter::Draw(const DrawItem& item, const PictureDraw& picture) {
     if (picture.fill <= 0 || (!artwork && !picture.picture.empty())) return;
 
     const Vec2 size = FittedSize(picture, artwork);
-    const bool sector = picture.fillMode == FillMode::Clockwise && picture.fill < 1;
+    const bool sector = IsSector(picture);
     if (!artwork) {
         const Quad quad = QuadOf(item, picture, size);
         if (!CanBeSeen(quad, visible)) return;
