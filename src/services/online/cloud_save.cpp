@@ -159,8 +159,8 @@ void PlayfabDataServer::Upload(const std::string& playerId, const UserData& data
         if (reply.done) reply.done();
     };
     const auto failed = [reply](const BackendError& error) {
-        Log::Warning("Got error updating user data:");
-        Log::Warning("{}", FacebookAndPlayFabManager::Report(error));
+        Log::Error("Got error updating user data:");
+        Log::Error("{}", FacebookAndPlayFabManager::Report(error));
         if (reply.failed) reply.failed(error);
     };
     Use<Backend>().UpdateUserData(playerId, data, {Bind(done), failed});
@@ -234,8 +234,8 @@ void PlayfabDataServer::GetUserData(const std::string& key) {
         if (key == kAnchorKey && !IsRecordKnown()) CreateDataForNewUser();
     };
     const auto failed = [this, key](const BackendError& error) {
-        Log::Warning("Got error retrieving user data:");
-        Log::Warning("{}", FacebookAndPlayFabManager::Report(error));
+        Log::Error("Got error retrieving user data:");
+        Log::Error("{}", FacebookAndPlayFabManager::Report(error));
         if (key == kAnchorKey) OnFirstRequestFailed();
     };
     const FacebookAndPlayFabManager& account = Account();

@@ -66,6 +66,7 @@ TEST_F(Account, SeedsThatAreRefusedAreSentUntilTheyHold) {
     LogIn();
     Run(5);
     EXPECT_EQ(GameData::LevelUnlock(), 5);
+    EXPECT_THAT(TakeLog(Log::Level::Error), Contains("Got error updating user data:"));
     backend.refused = {};
     Run(3);
     EXPECT_TRUE(cloud.IsCreatedAccount());
@@ -115,6 +116,7 @@ TEST_F(Account, ARefusedValueGoesToItsOwnAccountBeforeTheNextReadBack) {
     backend.refused = {"UpdateUserData"};
     GameData::Diamond.Set(500);
     Run(2);
+    EXPECT_THAT(TakeLog(Log::Level::Error), Contains(HasSubstr("Refused")));
     login.Logout();
     backend.refused = {};
 
@@ -170,7 +172,8 @@ TEST_F(Account, ALoginThatFailsOrStaysSilentIsUndoneAndCanBeTriedAgain) {
         Run(3);
     }
     EXPECT_THAT(TakeLog(Log::Level::Error),
-                ElementsAre("Tallyboard.PlayFabErrorCallback => Refused\r\ntoken =>  | bad\r\n"));
+                ElementsAre("Tallyboard.PlayFabErrorCallback => Refused\r\ntoken =>  | bad\r\n",
+                            "Got error retrieving user data:", "Refused\r\ntoken =>  | bad\r\n"));
     LogIn();
     EXPECT_EQ(GameData::LevelUnlock(), 12);
 }
