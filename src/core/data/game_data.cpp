@@ -24,6 +24,10 @@ std::optional<std::chrono::local_days> GameData::FirstDayDate() {
 
 void GameData::SetFirstDay(DateTime time) {
     FirstDay.Set(DayOfYear(time));
+    SetFirstDayDate(time);
+}
+
+void GameData::SetFirstDayDate(DateTime time) {
     const std::string text = FormatDate(time);
     Use<Store>().SetText(AccountKey(kFirstDayDate), text);
     const AccountLink& account = Static<AccountLink>();

@@ -90,6 +90,8 @@ public:
     // from before the whole date was kept, or when the day stored is not that of the date.
     static std::optional<std::chrono::local_days> FirstDayDate();
     static void SetFirstDay(DateTime time);
+    // The whole date alone, as the cloud holds it.
+    static void SetFirstDayDate(DateTime time);
 
     // The time of the last daily reset; now, if none is stored or it cannot be read.
     static DateTime LastDay();
