@@ -46,12 +46,6 @@ void TakeLetter(std::string_view& text) {
     for (std::string_view rest = text; !rest.empty() && IsCombining(Take(rest).value_or(0));) text = rest;
 }
 
-std::size_t Letters(std::string_view text) {
-    std::size_t letters = 0;
-    for (; !text.empty(); ++letters) TakeLetter(text);
-    return letters;
-}
-
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -75,11 +69,21 @@ std::string_view Prefix(std::string_view text, std::size_t characters) {
     return text.substr(0, text.size() - rest.size());
 }
 
+std::size_t Letters(std::string_view text) {
+    std::size_t letters = 0;
+    for (; !text.empty(); ++letters) TakeLetter(text);
+    return letters;
+}
+
+std::string_view LetterPrefix(std::string_view text, std::size_t letters) {
+    std::string_view rest = text;
+    for (; letters > 0 && !rest.empty(); --letters) TakeLetter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
 std::string Shorten(std::string_view text, std::size_t longest, std::size_t kept) {
     if (Letters(text) <= longest) return std::string(text);
-    std::string_view rest = text;
-    for (std::size_t letter = 0; letter < kept && !rest.empty(); ++letter) TakeLetter(rest);
-    return std::string(text.substr(0, text.size() - rest.size())) + "...";
+    return std::string(LetterPrefix(text, kept)) + "...";
 }
 
 }  // namespace frostrow::Utf8
