@@ -40,8 +40,8 @@ std::string APIExtention::CorrectString(std::string text) { return Without(std::
 
 std::string ShortenName(const std::string& name, int limit) {
     constexpr int kGivenUp = 2;
-    if (limit < kGivenUp || std::cmp_less_equal(Utf8::Length(name), limit)) return name;
-    return std::string(Utf8::Prefix(name, static_cast<std::size_t>(limit - kGivenUp))) + "...";
+    if (limit < kGivenUp) return name;
+    return Utf8::Shorten(name, static_cast<std::size_t>(limit), static_cast<std::size_t>(limit - kGivenUp));
 }
 
 }  // namespace frostrow

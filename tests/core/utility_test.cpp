@@ -34,6 +34,9 @@ TEST_F(Utilities, NamesAreShortenedByCharacters) {
     EXPECT_EQ(ShortenName("Снежок", 6), "Снежок");
     EXPECT_EQ(ShortenName("Снежок", 5), "Сне...");
     EXPECT_EQ(ShortenName("Снежок", 1), "Снежок");
+    // A letter written with a separate accent is one letter.
+    EXPECT_EQ(ShortenName("Zoe\u0301e\u0301", 4), "Zoe\u0301e\u0301");
+    EXPECT_EQ(ShortenName("Zoe\u0301e\u0301s", 4), "Zo...");
 }
 
 }  // namespace

@@ -104,6 +104,24 @@ TEST_F(CampaignRoad, ASoloLevelOpensNoSocket) {
     EXPECT_EQ(drive.Network().Sent().packets, 0U);
 }
 
+TEST_F(CampaignRoad, TheHomeScreenNamesTheLevelThatWasWonAlsoWhenItWasAnOlderOne) {
+    BeARegular();
+    GameData::Rated.Set(true);
+    GameData::LevelUnlock.Set(5);
+    Tap("UIMenuController.PlayLevelClick");
+    Tap("SelectLevel.ButtonClick:1");
+    Tap("SelectPanel.PlayClick");
+    WaitForScene("level_1");
+    Step(2);
+    drive.Send(KeyEvent{KeyCode::Right, true});
+    WaitForScene("Menu");
+    drive.Send(KeyEvent{KeyCode::Right, false});
+    WaitForText("Reward");
+    EXPECT_TRUE(Shows("LEVEL 1"));
+    EXPECT_FALSE(Shows("LEVEL 4"));
+    EXPECT_EQ(GameData::LevelUnlock(), 5);
+}
+
 enum class Onward { Waiting, Play, LevelMap, PausePage, Chest, QuitInTheLevel, QuitAtHome };
 
 class AWinIsPaidOnce : public CampaignRoad, public testing::WithParamInterface<Onward> {

@@ -83,6 +83,29 @@ TEST_F(ServicesJourney, AGuestsProgressFollowsTheAccountToASecondDevice) {
     EXPECT_EQ(GameData::LevelUnlock(), 7);
 }
 
+TEST_F(ServicesJourney, AGuestsKeysStarsAndRewardDateFollowTheAccountToASecondDevice) {
+    GameData::Key.Set(4);
+    GameData::SetStarLevel("level_1", {{true, false, true}});
+    GameData::SetStarLevel("level_2", {{true, true, true}});
+    ReachHome();
+    GameData::SetFirstDay(Use<Device>().Now());
+    LogInAtTheLeaderboard("Ann");
+    Step(4);
+    EXPECT_EQ(GameData::Key(), 4);
+    EXPECT_EQ(GameData::GetStarLevel("level_1").Text(), "101");
+
+    drive.Select(1);
+    Script().profile = "Ann";
+    Tap("Login.LoginFacebook");
+    WaitForPage("SelectMode");
+    Step(2);
+    EXPECT_EQ(GameData::Key(), 4);
+    EXPECT_EQ(GameData::GetStarLevel("level_1").Text(), "101");
+    EXPECT_EQ(GameData::GetStarLevel("level_2").Text(), "111");
+    EXPECT_EQ(GameData::FirstDayDate(), DayOf(Use<Device>().Now()));
+    EXPECT_EQ(State().page, "SelectMode");
+}
+
 TEST_F(ServicesJourney, LoggingOutInTheSettingsShowsTheGuestsValuesAgain) {
     GameData::Diamond.Set(1234);
     Script().profile = "Снежана Петровна Иванова";

@@ -75,5 +75,43 @@ TEST_F(WeekOfRewards, EachDayPaysOnceAcrossTheNewYear) {
     EXPECT_TRUE(GameData::IsUnlockedSkin(6));
 }
 
+// The reward's panel can also be opened from its button, so turning the clock back and forth must not reopen
+// a claim within one visit.
+TEST_F(WeekOfRewards, TurningTheClockBackPaysNothingUntilTheDatePassesTheLastClaim) {
+    const auto claim = [this] {
+        Tap("UIMenuController.DailyRewardClick");
+        Step(3.1);
+        Tap(kClaim);
+        Step(kUntilSettled);
+    };
+    ComeBackAt("2026-03-10T09:00:00");
+    Press(KeyCode::Escape);
+    claim();
+    SetDate("2026-03-11T09:00:00");
+    claim();
+    EXPECT_EQ(GameData::Diamond(), 2000 + 3000);
+
+    for (const char* date : {"2026-03-09T09:00:00", "2025-06-20T09:00:00", "2026-03-11T23:00:00"}) {
+        SCOPED_TRACE(date);
+        SetDate(date);
+        Tap("UIMenuController.DailyRewardClick");
+        Step(3.1);
+        EXPECT_FALSE(Offers(kClaim));
+        EXPECT_TRUE(Shows("tomorrow"));
+        Press(KeyCode::Escape);
+        Step(0.5);
+    }
+    ComeBackAt("2026-03-09T09:00:00");
+    EXPECT_EQ(State().page, "SelectMode");
+    EXPECT_EQ(GameData::Day(), 2);
+
+    ComeBackAt("2026-03-12T09:00:00");
+    EXPECT_EQ(State().page, "DailyReward");
+    Step(3.1);
+    Tap(kClaim);
+    Step(kUntilSettled);
+    EXPECT_EQ(GameData::Diamond(), 2000 + 3000 + 4500);
+}
+
 }  // namespace
 }  // namespace frostrow

@@ -28,6 +28,7 @@ void HomeJourney::ArriveAfterWin(int unlocked, int stars, int coins) {
     UserLocalData::NumberStarToSpin.Add(stars);
     UserLocalData::CheckNumberStar.Set(stars);
     AfterLevel::coinColleted.Add(coins);
+    Static<AfterLevel>().levelWon = unlocked - 1;
     Arrive(true);
 }
 

@@ -16,6 +16,24 @@ void SetSkinOwned(int index, int owned) {
 
 }  // namespace
 
+std::optional<std::chrono::local_days> GameData::FirstDayDate() {
+    const std::optional<DateTime> date = ParseDate(Use<Store>().GetText(AccountKey(kFirstDayDate)));
+    if (!date || DayOfYear(*date) != FirstDay()) return std::nullopt;
+    return DayOf(*date);
+}
+
+void GameData::SetFirstDay(DateTime time) {
+    FirstDay.Set(DayOfYear(time));
+    SetFirstDayDate(time);
+}
+
+void GameData::SetFirstDayDate(DateTime time) {
+    const std::string text = FormatDate(time);
+    Use<Store>().SetText(AccountKey(kFirstDayDate), text);
+    const AccountLink& account = Static<AccountLink>();
+    if (account.loggedOn) account.upload.Emit(std::string(kFirstDayDate), text);
+}
+
 DateTime GameData::LastDay() {
     return ParseDate(Use<Store>().GetText(kLastDayKey)).value_or(Use<Device>().Now());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,9 +33,12 @@ public:
     static constexpr Int LastSkinSelected{"LastSkinSelected", 0, kAccount};
     // The sum of all levels' best scores.
     static constexpr Int TotalScore{"TotalScore", 0, kAccount};
-    // How many daily login rewards were claimed, and the day of the year of the last claim.
+    // How many daily login rewards were claimed, and the day of the year of the last claim. Set the latter
+    // with SetFirstDay, which keeps the whole date beside it.
     static constexpr Int Day{"Day", 0, kAccount};
     static constexpr Int FirstDay{"FirstDay", 0, kAccount};
+    // The key of that whole date, as FormatDate writes it.
+    static constexpr std::string_view kFirstDayDate = "FirstDayDate";
     // The seconds that the power-ups last.
     static constexpr Real TimeSpeed{"TimeSpeed", 10, kAccount};
     static constexpr Real TimeShield{"TimeShield", 28, kAccount};
@@ -81,6 +85,13 @@ public:
     // The step of the online-time gift, and the seconds left in it.
     static constexpr Int TimeDayStep{"TimeDayStep"};
     static constexpr Real TimeDayValue{"TimeDayValue"};
+
+    // The date of the last daily login reward, or none where only its day of the year is known: in a save
+    // from before the whole date was kept, or when the day stored is not that of the date.
+    static std::optional<std::chrono::local_days> FirstDayDate();
+    static void SetFirstDay(DateTime time);
+    // The whole date alone, as the cloud holds it.
+    static void SetFirstDayDate(DateTime time);
 
     // The time of the last daily reset; now, if none is stored or it cannot be read.
     static DateTime LastDay();

@@ -13,6 +13,8 @@ struct AfterLevel {
     // There is no result to show.
     bool isFirstPlay = true;
     bool winState = false;
+    // The number of the campaign level that was won last, which need not be the newest one.
+    int levelWon = 0;
     // The solo deaths since the home screen was last shown.
     int countDie = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/base/utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <optional>
@@ -31,6 +32,20 @@ std::optional<char32_t> Take(std::string_view& text) {
     return code;
 }
 
+// The marks that a font sets on the letter before them, such as a combining acute accent.
+bool IsCombining(char32_t code) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 5> kRanges{
+        {{0x300, 0x36f}, {0x1ab0, 0x1aff}, {0x1dc0, 0x1dff}, {0x20d0, 0x20ff}, {0xfe20, 0xfe2f}}};
+    return std::ranges::any_of(kRanges,
+                               [code](auto range) { return code >= range.first && code <= range.second; });
+}
+
+// Takes one letter with its marks off the front of a text that is not empty.
+void TakeLetter(std::string_view& text) {
+    Take(text);
+    for (std::string_view rest = text; !rest.empty() && IsCombining(Take(rest).value_or(0));) text = rest;
+}
+
 }  // namespace
 
 std::u32string Decode(std::string_view text) {
@@ -52,6 +67,23 @@ std::string_view Prefix(std::string_view text, std::size_t characters) {
     std::string_view rest = text;
     for (; characters > 0 && !rest.empty(); --characters) Take(rest);
     return text.substr(0, text.size() - rest.size());
+}
+
+std::size_t Letters(std::string_view text) {
+    std::size_t letters = 0;
+    for (; !text.empty(); ++letters) TakeLetter(text);
+    return letters;
+}
+
+std::string_view LetterPrefix(std::string_view text, std::size_t letters) {
+    std::string_view rest = text;
+    for (; letters > 0 && !rest.empty(); --letters) TakeLetter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
+std::string Shorten(std::string_view text, std::size_t longest, std::size_t kept) {
+    if (Letters(text) <= longest) return std::string(text);
+    return std::string(LetterPrefix(text, kept)) + "...";
 }
 
 }  // namespace frostrow::Utf8

@@ -19,7 +19,7 @@ InputField* InputField::Focused() {
 }
 
 void InputField::SetText(std::string_view value) {
-    std::string cut(Utf8::Prefix(value, maxCharacters));
+    std::string cut(Utf8::LetterPrefix(value, maxCharacters));
     if (cut == text) return;
     text = std::move(cut);
     changed.Emit(text);

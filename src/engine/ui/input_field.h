@@ -18,7 +18,7 @@ public:
     static InputField* Focused();
 
     const std::string& Text() const { return text; }
-    // Cuts it to the limit, and emits `changed` if that changes it.
+    // Cuts it to the limit of letters, and emits `changed` if that changes it.
     void SetText(std::string_view value);
     // Drops malformed text and control characters.
     void Type(std::string_view typed);

@@ -119,7 +119,7 @@ void UIMenuController::CheckState() {
     RedDotDaily->SetActive(IsDailyRewardDue());
     extraCoinsText->SetText(fmt::format("+{}", ExtraCoins()));
     multiplierText->SetText(fmt::format("x{} Reward", xCount));
-    levelText->SetTerm("LEVEL", fmt::format(" {}", result.winState ? unlocked - 1 : unlocked));
+    levelText->SetTerm("LEVEL", fmt::format(" {}", result.winState ? result.levelWon : unlocked));
     levelWonMark->SetActive(result.winState);
 
     if (result.isFirstPlay || (result.winState && unlocked <= kLastLevelWithoutOffer))

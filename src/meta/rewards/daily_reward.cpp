@@ -17,7 +17,13 @@ constexpr int kLastDaySkin = 6;
 constexpr float kPlainClaimDelay = 3;
 constexpr float kCloseDelay = 1.2f;
 
-int Today() { return DayOfYear(Use<Device>().Now()); }
+// Only a date later than that of the last claim counts, so that turning the clock back pays nothing. A save
+// that knows only the day of the year of the last claim takes any other day.
+bool IsNewDay() {
+    const DateTime now = Use<Device>().Now();
+    if (const auto last = GameData::FirstDayDate()) return DayOf(now) > *last;
+    return GameData::FirstDay() != DayOfYear(now);
+}
 
 }  // namespace
 
@@ -25,7 +31,7 @@ int DailyReward::GetDayCount() { return std::clamp(GameData::Day(), 0, DayOfRewa
 
 bool DailyReward::IsClaimOpen() {
     const int day = GetDayCount();
-    return day == 0 || (day < DayOfReward::kDays && GameData::FirstDay() != Today());
+    return day == 0 || (day < DayOfReward::kDays && IsNewDay());
 }
 
 void DailyReward::OnEnable() {
@@ -36,7 +42,7 @@ void DailyReward::OnEnable() {
 }
 
 void DailyReward::CheckDay() {
-    if (GetDayCount() == 0) GameData::FirstDay.Set(Today());
+    if (GetDayCount() == 0) GameData::SetFirstDay(Use<Device>().Now());
     ShowDailyReward(GetDayCount());
 }
 
@@ -96,7 +102,7 @@ void DailyReward::ClaimX2() {
 void DailyReward::AfterClaim(ButtonID button) {
     OrvoAnalytic::i_buttonClick(ChannelID::Home, button, details);
     listDay.at(GetDayCount())->ADayShow(DayOfReward::State::Claimed);
-    GameData::FirstDay.Set(Today());
+    GameData::SetFirstDay(Use<Device>().Now());
     GameData::Day.Set(GetDayCount() + 1);
     SetButtonsUsable(false);
     After(kCloseDelay, [this] { Close(); });

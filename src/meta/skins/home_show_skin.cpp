@@ -47,6 +47,7 @@ void HomeShowSkin::TrySkinAds() {
 void HomeShowSkin::BuySkin() {
     PlaySound("button");
     UIManager::Instance().ShowPage("Shop");
+    if (skinPage) skinPage->View(curentSkin);
 }
 
 void HomeShowSkin::Turn(int steps) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/singleton.h"
+#include "meta/skins/select_skin_ui.h"
 #include "meta/skins/skin_preview.h"
 #include "services/analytics/orvo_analytic.h"
 
@@ -13,11 +14,14 @@ public:
     Ref<SkinPreview> preview;
     Ref<Object> tryAdsBtn;
     Ref<Object> selectBtn;
+    // Where Buy leads.
+    Ref<SelectSkinUI> skinPage;
 
     void NextSkin() { Turn(1); }
     void PreSkin() { Turn(-1); }
     void SelectSkin();
     void TrySkinAds();
+    // Opens the skin page at the skin shown.
     void BuySkin();
     void Click() { preview->Celebrate(); }
 

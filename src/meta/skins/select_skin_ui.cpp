@@ -26,6 +26,10 @@ void SelectSkinUI::ItemSkinClick(int id) {
     ShowSelect(id);
 }
 
+void SelectSkinUI::View(int skin) {
+    if (skin >= 0 && skin < GameConfig::NumberSkin) ShowSelect(skin);
+}
+
 void SelectSkinUI::BuySkinWithDiamond() {
     PlaySound("button");
     if (GameData::IsUnlockedSkin(currentItemSkin) || !ShowCoinsCollected::Instance().Spend(cost)) return;

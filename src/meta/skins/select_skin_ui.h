@@ -26,6 +26,8 @@ public:
     Ref<Label> selectText;
 
     void ItemSkinClick(int id);
+    // Turns the open page to that skin.
+    void View(int skin);
     void BuySkinWithDiamond();
     void SelectSkin();
     void TrySkinAds();

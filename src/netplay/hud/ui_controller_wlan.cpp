@@ -6,6 +6,7 @@
 #include "core/events/achievements.h"
 #include "core/events/event_dispatcher.h"
 #include "core/level/after_level.h"
+#include "core/level/level_scene.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
@@ -139,6 +140,7 @@ void UIControllerWLan::RateMe() {
 void UIControllerWLan::OnContinueClick() {
     Static<AfterLevel>().isFirstPlay = false;
     Static<AfterLevel>().winState = true;
+    Static<AfterLevel>().levelWon = LevelScene::Number();
     Press(ChannelID::VictoryPopup, ButtonID::Continues);
     if (!GameData::CheckPlayMode1Player()) return GoRoom();
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "core/data/game_data.h"
+#include "engine/base/utf8.h"
 #include "engine/net/network_behaviour.h"
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/level/level_manager_of_level.h"
@@ -28,15 +29,15 @@ std::string ResultName(int index) {
     const NetworkRoomPlayerKorvel* roomPlayer = NetworkRoomPlayerKorvel::InSlot(index);
     if (!roomPlayer || roomPlayer->namePlayer.Get().empty()) return fmt::format("Player{}", index + 1);
     const std::string& name = roomPlayer->namePlayer;
-    return name.size() > kLongestResultName ? name.substr(0, kLongestResultName) + "..." : name;
+    return Utf8::Shorten(name, kLongestResultName, kLongestResultName);
 }
 
 }  // namespace
 
 std::string WLanPlayManager::ShortName(const std::string& name, std::size_t longest) {
     constexpr std::size_t kEllipsisRoom = 4;
-    if (name.size() <= longest || longest < kEllipsisRoom) return name;
-    return name.substr(0, longest - kEllipsisRoom) + "...";
+    if (longest < kEllipsisRoom) return name;
+    return Utf8::Shorten(name, longest, longest - kEllipsisRoom);
 }
 
 void WLanPlayManager::SetDefaultPlayer1(const std::string& _name, int _indexSkin) {

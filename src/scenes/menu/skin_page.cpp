@@ -80,6 +80,7 @@ void AddSkinPage(Menu& menu) {
     menu.ShowCountersOn("Shop");
 
     SelectSkinUI& page = screen.page.Add<SelectSkinUI>();
+    if (HomeShowSkin* carousel = menu.stage->Get<HomeShowSkin>()) carousel->skinPage = page;
     AddStage(AddBox(screen.body, "Stage", At(-580, 10)), page);
     Object& grid = AddPicture(screen.body, "ui/panel", At(330, 10, 1110, 880)).Owner();
     for (int id = 0; id < kColumns * kRows; ++id) AddCell(grid, page, id);

@@ -53,6 +53,19 @@ void TrackingManager::TrackEvent(std::string name, AnalyticsParameters parameter
     for (const auto& backEnd : backEnds) backEnd->TrackEvent(event);
 }
 
+AnalyticsParameters TrackingManager::Paired(std::span<const std::string> keysAndValues) {
+    AnalyticsParameters parameters;
+    for (std::size_t at = 0; at < keysAndValues.size(); at += 2) {
+        const bool paired = at + 1 < keysAndValues.size();
+        parameters.push_back({keysAndValues[at], paired ? keysAndValues[at + 1] : std::string()});
+    }
+    return parameters;
+}
+
+void TrackingManager::TrackEvent(std::string name, std::string key, AnalyticsParameter::Value value) {
+    TrackEvent(std::move(name), {{std::move(key), std::move(value)}});
+}
+
 void TrackingManager::TrackLimitedEvent(std::string name, AnalyticsParameters parameters) {
     const AnalyticsEvent event{std::move(name), std::move(parameters)};
     for (const auto& backEnd : LimitedAnalytics) backEnd->TrackEvent(event);

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <ranges>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,13 @@ public:
     bool IsInited() const { return !backEnds.empty(); }
 
     void TrackEvent(std::string name, AnalyticsParameters parameters = {}, Extra extra = {});
+    // The parameters as texts, keys and values in turn. A key without a value goes with an empty text.
+    template <std::ranges::contiguous_range Texts>
+    requires std::same_as<std::ranges::range_value_t<Texts>, std::string>
+    void TrackEvent(std::string name, const Texts& keysAndValues) {
+        TrackEvent(std::move(name), Paired(keysAndValues));
+    }
+    void TrackEvent(std::string name, std::string key, AnalyticsParameter::Value value);
     void TrackLimitedEvent(std::string name, AnalyticsParameters parameters = {});
     // Replaces the rules by the usable ones of a JSON array.
     void UpdateCustomRuleData(std::string_view json);
@@ -72,6 +81,8 @@ public:
     void OnAppPause(bool paused) override;
 
 private:
+    static AnalyticsParameters Paired(std::span<const std::string> keysAndValues);
+
     std::vector<std::unique_ptr<IAnalytic>> backEnds;
     std::map<std::string, std::vector<CustomRuleEvent>> rulesByEvent;
     // Of the last impression, if that was a rewarded one. Its clicks repeat them.

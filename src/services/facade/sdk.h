@@ -58,6 +58,10 @@ public:
     void GotoGame();
     void GotoStore();
 
+    // Where the game runs: on the desktop, which is neither phone system nor an engine's editor.
+    static constexpr bool IsAndroid() { return false; }
+    static constexpr bool IsIOS() { return false; }
+    static constexpr bool IsEditor() { return false; }
     static bool IsAppInstalled(const std::string& package);
     static bool HasTurnOffInternet();
     static void DeleteAllPlayerPref();

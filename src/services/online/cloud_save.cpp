@@ -32,7 +32,9 @@ struct RestoredValue {
 // A win unlocks the next level, and the record counts a few more levels than the map has.
 constexpr int kHighestUnlock = 85;
 constexpr int kDaysInLeapYear = 366;
-constexpr std::array<RestoredValue, 8> kRestored{{
+// As long as the home screen's line to the lucky box grows.
+constexpr int kLongestStarLine = 1000;
+constexpr std::array<RestoredValue, 10> kRestored{{
     {GameData::LevelUnlock, 1, kHighestUnlock},
     {GameData::Day},
     {GameData::Diamond},
@@ -41,7 +43,12 @@ constexpr std::array<RestoredValue, 8> kRestored{{
     {GameData::TotalScore},
     {GameData::SkinSelected, 0, GameConfig::NumberSkin - 1},
     {GameData::FirstDay, 0, kDaysInLeapYear},
+    {GameData::Key},
+    {GameData::Star, 0, kLongestStarLine},
 }};
+
+// The star records of all levels, joined.
+constexpr std::string_view kStarRecordsKey = "Star_Level";
 
 FacebookAndPlayFabManager& Account() { return FacebookAndPlayFabManager::Instance(); }
 
@@ -73,8 +80,24 @@ bool Restore(const std::string& key, int value) {
 }  // namespace
 
 bool RestoreCloudValue(const std::string& key, std::string_view text) {
+    if (key == GameData::kFirstDayDate) {
+        const std::optional<DateTime> date = ParseDate(text);
+        if (date) GameData::SetFirstDayDate(*date);
+        return date.has_value();
+    }
     const std::optional<int> value = ParseInt(text);
     return value && Restore(key, *value);
+}
+
+bool RestoreStarRecords(std::string_view joined, int levels) {
+    constexpr std::size_t kRecord = StarRecord{}.stars.size();
+    if (joined.size() % kRecord != 0 || joined.find_first_not_of("01") != joined.npos) return false;
+    const int given = static_cast<int>(joined.size() / kRecord);
+    for (int level = 1; level <= std::min(levels, given); ++level) {
+        const auto at = static_cast<std::size_t>(level - 1) * kRecord;
+        GameData::SetStarLevel(LevelSceneName(level), StarRecord::Parse(joined.substr(at, kRecord)));
+    }
+    return true;
 }
 
 namespace {
@@ -89,25 +112,35 @@ auto AsGuest(Read read) {
     return found;
 }
 
-std::vector<std::pair<std::string, int>> ReadSeeds() {
-    std::vector<std::pair<std::string, int>> seeds;
-    for (const StoredValue<int>& value :
-         {GameData::LevelUnlock, GameData::Diamond, GameData::Shield, GameData::Speed, GameData::TotalScore,
-          GameData::Day, GameData::FirstDay, GameData::Star}) {
-        seeds.emplace_back(value.key, value());
-    }
-    for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) {
-        seeds.emplace_back(GameData::SkinKey(skin), GameData::IsUnlockedSkin(skin));
-    }
-    return seeds;
-}
-
 std::string JoinStarRecords() {
     std::string joined;
     for (int level = 1; level <= SDK::ApiInfor().NumberLevel; ++level) {
         joined += GameData::GetStarLevel(LevelSceneName(level)).Text();
     }
     return joined;
+}
+
+// The cloud's form of what the player has now.
+std::vector<std::pair<std::string, std::string>> ReadSeeds() {
+    std::vector<std::pair<std::string, std::string>> seeds;
+    for (const StoredValue<int>& value :
+         {GameData::LevelUnlock, GameData::Diamond, GameData::Shield, GameData::Speed, GameData::TotalScore,
+          GameData::Day, GameData::FirstDay, GameData::Star, GameData::Key}) {
+        seeds.emplace_back(value.key, std::to_string(value()));
+    }
+    const std::string date = Use<Store>().GetText(AccountKey(GameData::kFirstDayDate));
+    if (ParseDate(date)) seeds.emplace_back(GameData::kFirstDayDate, date);
+    for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) {
+        seeds.emplace_back(GameData::SkinKey(skin), GameData::IsUnlockedSkin(skin) ? "1" : "0");
+    }
+    seeds.emplace_back(kStarRecordsKey, JoinStarRecords());
+    return seeds;
+}
+
+// Stores any of the account's values as the cloud holds it.
+bool RestoreAccountValue(const std::string& key, std::string_view text) {
+    if (key == kStarRecordsKey) return RestoreStarRecords(text, SDK::ApiInfor().NumberLevel);
+    return RestoreCloudValue(key, text);
 }
 
 }  // namespace
@@ -138,7 +171,7 @@ Sequence PlayfabDataServer::DelaySetData(std::string playerId, std::string key, 
     Upload(playerId, {{key, value}}, write);
 }
 
-void PlayfabDataServer::UploadStarRecords() { SetUserData("Star_Level", JoinStarRecords()); }
+void PlayfabDataServer::UploadStarRecords() { SetUserData(std::string(kStarRecordsKey), JoinStarRecords()); }
 
 std::string PlayfabDataServer::StartLevelToString() {
     std::string joined = AsGuest(JoinStarRecords);
@@ -159,8 +192,8 @@ void PlayfabDataServer::Upload(const std::string& playerId, const UserData& data
         if (reply.done) reply.done();
     };
     const auto failed = [reply](const BackendError& error) {
-        Log::Warning("Got error updating user data:");
-        Log::Warning("{}", FacebookAndPlayFabManager::Report(error));
+        Log::Error("Got error updating user data:");
+        Log::Error("{}", FacebookAndPlayFabManager::Report(error));
         if (reply.failed) reply.failed(error);
     };
     Use<Backend>().UpdateUserData(playerId, data, {Bind(done), failed});
@@ -197,7 +230,11 @@ Sequence PlayfabDataServer::GetDataAfterCheck() {
 
     for (const char* key : {"Diamond", "Shield", "Speed", "TotalScore"}) GetUserData(key);
     for (int skin = 1; skin < GameConfig::NumberSkin; ++skin) GetUserData(GameData::SkinKey(skin));
-    for (const char* key : {"SkinSelected", "FirstDay", "Star"}) GetUserData(key);
+    for (const std::string_view key :
+         {std::string_view("SkinSelected"), std::string_view("FirstDay"), std::string_view("Star"),
+          std::string_view("Key"), GameData::kFirstDayDate, kStarRecordsKey}) {
+        GetUserData(std::string(key));
+    }
 }
 
 Sequence PlayfabDataServer::AwaitSeededRecord() {
@@ -234,8 +271,8 @@ void PlayfabDataServer::GetUserData(const std::string& key) {
         if (key == kAnchorKey && !IsRecordKnown()) CreateDataForNewUser();
     };
     const auto failed = [this, key](const BackendError& error) {
-        Log::Warning("Got error retrieving user data:");
-        Log::Warning("{}", FacebookAndPlayFabManager::Report(error));
+        Log::Error("Got error retrieving user data:");
+        Log::Error("{}", FacebookAndPlayFabManager::Report(error));
         if (key == kAnchorKey) OnFirstRequestFailed();
     };
     const FacebookAndPlayFabManager& account = Account();
@@ -247,7 +284,8 @@ void PlayfabDataServer::GetDataSuccess(const std::string& key, const std::string
     if (key == kAnchorKey) isCreatedAccount = true;
     if (latestWrite[key] > readFrom) return;
 
-    if (!RestoreCloudValue(key, text)) return Log::Warning("The cloud's {} is unusable and not applied", key);
+    if (!RestoreAccountValue(key, text))
+        return Log::Warning("The cloud's {} is unusable and not applied", key);
     PostEvent(*this, EventID::UpdateData);
     PostEvent(*this, EventID::SetDiamond);
 }
@@ -259,10 +297,10 @@ void PlayfabDataServer::OnFirstRequestFailed() const {
 // The guest's values become the account's at once, so that play in the meantime builds on them.
 void PlayfabDataServer::CreateDataForNewUser() {
     isNewAccount = true;
-    for (const auto& [key, value] : AsGuest(ReadSeeds)) {
+    for (const auto& [key, text] : AsGuest(ReadSeeds)) {
         const int before = writes;
-        Restore(key, value);
-        if (writes == before) SetUserData(key, std::to_string(value));
+        RestoreAccountValue(key, text);
+        if (writes == before) SetUserData(key, text);
     }
     readFrom = writes;
     PostEvent(*this, EventID::UpdateData);

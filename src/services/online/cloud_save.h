@@ -63,5 +63,8 @@ private:
 // Stores one of the account's values as the cloud holds it. False, with nothing changed, when the text is
 // no number or the number is out of that value's range; a key that is no such value changes nothing.
 bool RestoreCloudValue(const std::string& key, std::string_view text);
+// Stores the star records of levels 1 to `levels` from the cloud's form, in which they are joined. False,
+// with nothing changed, when the text is not made of such records.
+bool RestoreStarRecords(std::string_view joined, int levels);
 
 }  // namespace frostrow

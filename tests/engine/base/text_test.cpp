@@ -27,6 +27,24 @@ TEST(Utf8, CutsBetweenCharacters) {
     EXPECT_EQ(Utf8::Prefix("Жão🦉", 9), "Жão🦉");
 }
 
+TEST(Utf8, ShortensByLettersAndKeepsTheirAccents) {
+    struct Case {
+        const char* text;
+        std::size_t longest;
+        std::size_t kept;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"Ἀλεξάνδρα", 9, 7, "Ἀλεξάνδρα"},
+                          {"Ἀλεξάνδρα", 8, 5, "Ἀλεξά..."},
+                          {"Zoe\u0301 Zoe\u0301", 7, 7, "Zoe\u0301 Zoe\u0301"},
+                          {"Zoe\u0301 Zoe\u0301", 6, 3, "Zoe\u0301..."},
+                          {"🦉🦉🦉", 2, 1, "🦉..."},
+                          {"a\xffz\xff", 3, 2, "a\xff..."},
+                          {"", 0, 0, ""}}) {
+        EXPECT_EQ(Utf8::Shorten(c.text, c.longest, c.kept), c.shown) << c.text;
+    }
+}
+
 TEST(Utf8, KnowsMalformedBytes) {
     for (const char* text :
          {"\x80", "\xd0", "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x28\xa1"}) {

@@ -117,6 +117,10 @@ TEST_F(Widgets, AFieldLimitsAndErasesWholeCharacters) {
     Input::Push(KeyEvent{KeyCode::Backspace, true});
     RunFrames();
     EXPECT_EQ(field.Text(), "со");
+
+    // A letter that is followed by its accent keeps it at the limit.
+    field.SetText("Zoe\u0301s");
+    EXPECT_EQ(field.Text(), "Zoe\u0301");
 }
 
 TEST_F(Widgets, ALabelFollowsTheLanguageAndFallsBackOnTheFirst) {

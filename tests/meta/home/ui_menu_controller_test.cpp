@@ -1,6 +1,7 @@
 #include "meta/home/ui_menu_controller.h"
 
 #include "core/data/game_data.h"
+#include "engine/ports/device.h"
 #include "engine/ports/store.h"
 #include "support/home_journey.h"
 
@@ -95,6 +96,31 @@ TEST_F(HomeScreen, TheDailyRewardIsDueOnAnyOtherDay) {
         EXPECT_EQ(UIMenuController::IsDailyRewardDue(), c.due)
             << c.claims << " claims, last on " << c.lastClaim;
     }
+}
+
+TEST_F(HomeScreen, AClaimWithItsDateIsFollowedOnlyByOneOnALaterDate) {
+    struct Case {
+        const char* lastClaim;
+        const char* now;
+        bool due;
+    };
+    GameData::Day.Set(2);
+    for (const Case& c : {Case{"2026-03-11T09:00:00", "2026-03-11T23:59:00", false},
+                          {"2026-03-11T09:00:00", "2026-03-12T00:00:00", true},
+                          {"2026-03-11T09:00:00", "2026-03-09T10:00:00", false},
+                          {"2026-03-11T09:00:00", "2025-06-01T10:00:00", false},
+                          {"2026-03-11T09:00:00", "2027-03-11T09:00:00", true},
+                          {"2026-12-31T23:00:00", "2027-01-01T00:30:00", true},
+                          {"2026-12-31T23:00:00", "2026-12-30T12:00:00", false}}) {
+        SetDate(c.lastClaim);
+        GameData::SetFirstDay(Use<Device>().Now());
+        SetDate(c.now);
+        EXPECT_EQ(UIMenuController::IsDailyRewardDue(), c.due) << c.lastClaim << " and now " << c.now;
+    }
+
+    // A day written without its date, as an older save or another device would, counts alone again.
+    GameData::FirstDay.Set(DayOfYear(*ParseDate("2026-12-29T00:00:00")));
+    EXPECT_TRUE(UIMenuController::IsDailyRewardDue());
 }
 
 TEST_F(HomeScreen, ClosingTheDailyRewardUnclaimedBringsPlayBack) {

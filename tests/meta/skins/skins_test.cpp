@@ -87,5 +87,20 @@ TEST_F(Skins, TheCarouselWrapsAndOffersWhatFitsEachSkin) {
     EXPECT_EQ(GameData::SkinSelected(), 5);
 }
 
+TEST_F(Skins, TheCarouselsBuyOpensTheSkinPageAtTheSkinShown) {
+    GameData::Diamond.Set(30000);
+    OpenHome();
+    Tap("HomeShowSkin.NextSkin");
+    Tap("HomeShowSkin.BuySkin");
+    Step(0.5);
+    EXPECT_EQ(State().page, "Shop");
+    EXPECT_TRUE(Offers(kBuy));
+    Tap(kBuy);
+    Step(kUntilSettled);
+    EXPECT_TRUE(GameData::IsUnlockedSkin(5));
+    EXPECT_EQ(GameData::SkinSelected(), 5);
+    EXPECT_EQ(GameData::Diamond(), 0);
+}
+
 }  // namespace
 }  // namespace frostrow

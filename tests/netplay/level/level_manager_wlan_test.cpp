@@ -241,14 +241,40 @@ TEST_P(Versus, NamesAndSkinsComeFromTheRoomAndLongNamesAreCut) {
     }
 }
 
+TEST_P(Versus, NamesWithAccentsAreCountedAndCutByLetters) {
+    lan.MeetInRoom();
+    On(lan.host, [] {
+        NetworkRoomPlayerKorvel::InSlot(0)->namePlayer = "Ἀλεξάνδρα";
+        NetworkRoomPlayerKorvel::InSlot(1)->namePlayer = "Ζωή Παπαδοπούλου";
+    });
+    PlayVersus("#o1...2#", {FruitKind::Cherry});
+    HoldTime(100);
+    UseHost();
+    Walk(dir_Left);
+    for (TestRuntime* device : {&lan.host, &lan.guest}) {
+        On(*device, [this] {
+            const WLanPlayManager& bar = WLanPlayManager::Instance();
+            EXPECT_EQ(bar.namePlayer1->Text(), "Ἀλεξάνδρα");
+            EXPECT_EQ(bar.namePlayer2->Text(), "Ζωή Παπαδο...");
+            WaitForPage("Victory");
+            const VictoryPanelWLan& result = *VictoryPanelWLan::Existing();
+            EXPECT_EQ(result.namePlayer1->Text(), "Ἀλεξάνδρα");
+            EXPECT_EQ(result.namePlay2->Text(), "Ζωή Παπαδοπο...");
+        });
+    }
+}
+
 TEST(MapCaption, HasABlankAfterTheThirdLetter) {
     EXPECT_EQ(WLanKorvel::MapCaption("Map1"), "Map 1");
     EXPECT_EQ(WLanKorvel::MapCaption("Map"), "Map ");
 }
 
 TEST(ScoreBar, ShowsNamesOfFourteenLettersWhole) {
-    for (const auto& [name, shown] :
-         {std::pair{"Fourteen lette", "Fourteen lette"}, {"Fifteen letters", "Fifteen le..."}, {"", ""}}) {
+    for (const auto& [name, shown] : {std::pair{"Fourteen lette", "Fourteen lette"},
+                                      {"Fifteen letters", "Fifteen le..."},
+                                      {"", ""},
+                                      {"Ólöf Þórðardóttir", "Ólöf Þórða..."},
+                                      {"Ἀλεξάνδρα Ἰωάννα", "Ἀλεξάνδρα ..."}}) {
         EXPECT_EQ(WLanPlayManager::ShortName(name, 14), shown);
     }
 }

@@ -49,6 +49,16 @@ TEST_F(Reports, TrackedEventsAreDroppedUntilTheFetchIsOver) {
     EXPECT_THAT(ports.analytics.Take(), ElementsAre("login", "PLAY level=3 mode=solo"));
 }
 
+TEST_F(Reports, AnEventIsTrackedWithAMapAListOfTextsOrOneParameter) {
+    RunFrames(3);
+    tracking.TrackEvent("MENU");
+    tracking.TrackEvent("MENU", std::vector<std::string>{"name", "shop", "time"});
+    tracking.TrackEvent("MENU", std::array<std::string, 2>{"name", "skins"});
+    tracking.TrackEvent("MENU", "time", 12);
+    EXPECT_THAT(ports.analytics.Take(),
+                ElementsAre("login", "MENU", "MENU name=shop time=", "MENU name=skins", "MENU time=12"));
+}
+
 TEST_F(Reports, AClickRepeatsTheParametersOfARewardedImpression) {
     RunFrames(3);
     tracking.TrackAdsView(AdsType::InterstitialRewardedVideo, "shop", 4);

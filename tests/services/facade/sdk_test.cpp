@@ -69,6 +69,8 @@ TEST_F(Facade, WithoutItsDependenciesNothingIsFetchedAndNoAdShows) {
     EXPECT_THAT(TakeLog(Log::Level::Error), ElementsAre(HasSubstr("dependencies: UnavailableOther")));
     EXPECT_EQ(DialogTitle(), "");
 
+    // Nor is it granted as an editor would: the game runs in none, and on no phone system.
+    EXPECT_FALSE(SDK::IsEditor() || SDK::IsAndroid() || SDK::IsIOS());
     std::optional<bool> answer;
     sdk.ShowReward([&answer](bool earned) { answer = earned; });
     EXPECT_EQ(answer, false);

@@ -4,6 +4,7 @@
 
 #include "core/data/game_data.h"
 #include "core/events/achievements.h"
+#include "engine/ports/store.h"
 #include "services/online/account_manager.h"
 #include "services/online/login_manager.h"
 #include "support/equipped_runtime.h"
@@ -57,7 +58,25 @@ TEST_F(Account, ANewAccountIsSeededOnceFromTheGuestAndLaterWritesWin) {
     EXPECT_TRUE(GameData::IsUnlockedSkin(3));
     EXPECT_EQ(record["Diamond"], "908");
     EXPECT_EQ(record["UnlockSkin3"] + record["UnlockSkin4"], "10");
-    EXPECT_EQ(std::ranges::count(backend.uploads, "Star=2"), 1);
+    // Seeded once, and sent once more as the record's value is applied.
+    EXPECT_EQ(std::ranges::count(backend.uploads, "Star=2"), 2);
+}
+
+TEST_F(Account, ANewAccountTakesTheGuestsKeysStarRecordsAndRewardDate) {
+    GameData::Key.Set(4);
+    GameData::SetStarLevel("level_2", {{true, false, true}});
+    GameData::SetFirstDay(*ParseDate("2026-03-11T09:00:00"));
+    LogIn();
+    Run(3);
+
+    EXPECT_TRUE(cloud.IsCreatedAccount());
+    EXPECT_EQ(record["Key"], "4");
+    EXPECT_EQ(record["Star_Level"], "000101" + std::string(82 * 3, '0'));
+    EXPECT_EQ(record["FirstDay"], "70");
+    EXPECT_EQ(record["FirstDayDate"], "2026-03-11T09:00:00");
+    EXPECT_EQ(GameData::Key(), 4);
+    EXPECT_EQ(GameData::GetStarLevel("level_2").Text(), "101");
+    EXPECT_TRUE(GameData::FirstDayDate());
 }
 
 TEST_F(Account, SeedsThatAreRefusedAreSentUntilTheyHold) {
@@ -66,6 +85,7 @@ TEST_F(Account, SeedsThatAreRefusedAreSentUntilTheyHold) {
     LogIn();
     Run(5);
     EXPECT_EQ(GameData::LevelUnlock(), 5);
+    EXPECT_THAT(TakeLog(Log::Level::Error), Contains("Got error updating user data:"));
     backend.refused = {};
     Run(3);
     EXPECT_TRUE(cloud.IsCreatedAccount());
@@ -77,20 +97,45 @@ TEST_F(Account, AKnownAccountRestoresOnlyUsableValues) {
               {"Shield", "lots"},     {"Speed", "9"},
               {"SkinSelected", "11"}, {"UnlockSkin10", "1"},
               {"FirstDay", "400"},    {"Star", "7"},
-              {"Key", "2"},           {"TotalScore", "99999999999"}};
+              {"Key", "-2"},          {"TotalScore", "99999999999"},
+              {"Star_Level", "1111"}, {"FirstDayDate", "2026-02-30T09:00:00"}};
     GameData::Speed.Set(1);
     LogIn();
 
     EXPECT_FALSE(cloud.IsNewAccount());
-    EXPECT_THAT((std::array{GameData::LevelUnlock(), GameData::Speed(), GameData::Shield()}),
-                ElementsAre(12, 9, 5));
+    EXPECT_THAT(
+        (std::array{GameData::LevelUnlock(), GameData::Speed(), GameData::Shield(), GameData::Star()}),
+        ElementsAre(12, 9, 5, 7));
     EXPECT_THAT((std::array{GameData::Diamond(), GameData::SkinSelected(), GameData::FirstDay(),
-                            GameData::Star(), GameData::Key(), GameData::TotalScore()}),
+                            GameData::Key(), GameData::TotalScore()}),
                 testing::Each(0));
     EXPECT_TRUE(GameData::IsUnlockedSkin(10));
+    EXPECT_EQ(GameData::GetStarLevel("level_1").Text(), "000");
+    EXPECT_EQ(Use<Store>().GetText(GameData::kFirstDayDate), "");
 
     login.Logout();
     EXPECT_EQ(GameData::Speed(), 1);
+}
+
+TEST_F(Account, AKnownAccountBringsItsKeysStarRecordsAndRewardDateAndLeavesTheGuestsAlone) {
+    record = {{"LevelUnlock", "3"},
+              {"Key", "4"},
+              {"Star_Level", "101011"},
+              {"FirstDay", "70"},
+              {"FirstDayDate", "2026-03-11T09:00:00"}};
+    GameData::SetStarLevel("level_1", {{true, true, true}});
+    GameData::Key.Set(1);
+    LogIn();
+    EXPECT_EQ(GameData::Key(), 4);
+    EXPECT_THAT(
+        (std::array{GameData::GetStarLevel("level_1").Text(), GameData::GetStarLevel("level_2").Text(),
+                    GameData::GetStarLevel("level_3").Text()}),
+        ElementsAre("101", "011", "000"));
+    EXPECT_EQ(GameData::FirstDayDate(), DayOf(*ParseDate("2026-03-11T00:00:00")));
+
+    login.Logout();
+    EXPECT_EQ(GameData::Key(), 1);
+    EXPECT_EQ(GameData::GetStarLevel("level_1").Text(), "111");
 }
 
 TEST_F(Account, EachWriteIsUploadedAfterASecondAndAHalf) {
@@ -115,6 +160,7 @@ TEST_F(Account, ARefusedValueGoesToItsOwnAccountBeforeTheNextReadBack) {
     backend.refused = {"UpdateUserData"};
     GameData::Diamond.Set(500);
     Run(2);
+    EXPECT_THAT(TakeLog(Log::Level::Error), Contains(HasSubstr("Refused")));
     login.Logout();
     backend.refused = {};
 
@@ -170,7 +216,8 @@ TEST_F(Account, ALoginThatFailsOrStaysSilentIsUndoneAndCanBeTriedAgain) {
         Run(3);
     }
     EXPECT_THAT(TakeLog(Log::Level::Error),
-                ElementsAre("Tallyboard.PlayFabErrorCallback => Refused\r\ntoken =>  | bad\r\n"));
+                ElementsAre("Tallyboard.PlayFabErrorCallback => Refused\r\ntoken =>  | bad\r\n",
+                            "Got error retrieving user data:", "Refused\r\ntoken =>  | bad\r\n"));
     LogIn();
     EXPECT_EQ(GameData::LevelUnlock(), 12);
 }
