@@ -78,11 +78,14 @@ TEST_F(NetworkedPlayer, ASoloReviveReturnsToTheStartAndClearsTheIceThere) {
 }
 
 TEST_F(NetworkedPlayer, ASpeedItemThatRunsOutInDeathEndsAtTheRevive) {
+    // Short enough to run out before the revive page's count revives the player.
+    GameData::TimeSpeed.Set(3);
     PlayAlone(kCorridor);
     Tap("ControllUISettingWLan.SpeedClick");
     Strike();
     EXPECT_EQ(Me().moveSpeed, 6);
     Run(GameData::TimeSpeed() + 1);
+    EXPECT_TRUE(Me().isDie);
     Level().Revive();
     Run(0.1f);
     EXPECT_EQ(Me().moveSpeed, 3.5f);
