@@ -2,6 +2,7 @@
 
 #include "core/data/campaign.h"
 #include "core/data/game_data.h"
+#include "engine/net/memory_network.h"
 #include "engine/ports/assets.h"
 #include "engine/ports/datagrams.h"
 #include "engine/ports/device.h"
@@ -397,6 +398,32 @@ TEST_P(TwoPlayers, AHostWhosePortIsTakenStaysOnTheBrowserAndTheLogSaysWhy) {
     EXPECT_FALSE(NetworkManager::ClientActive());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("The room cannot be advertised")));
     Tap("RoomPanel.ReloadListRoom");
+}
+
+// A third device listens where every room search is heard.
+TEST_P(TwoPlayers, AGuestInTheRoomSearchesNoMoreInTheLobbyNorInTheLevel) {
+    constexpr int kListener = 2;
+    const std::unique_ptr<DatagramSocket> ear =
+        drive.Network().MakeDatagrams(kListener)->Open(kDiscoveryPort);
+    const Endpoint guest = MemoryNetwork::EndpointOf(kGuest, 0);
+    const auto searchesHeard = [&ear, &guest] {
+        int heard = 0;
+        while (const std::optional<Datagram> datagram = ear->Receive())
+            heard += datagram->sender.address == guest.address;
+        return heard;
+    };
+
+    const std::string room = Host();
+    ChooseLevel(1);
+    Join(kGuest, room);
+    EXPECT_GT(searchesHeard(), 0) << "the guest found the room by searching";
+    Step(10);
+    EXPECT_EQ(searchesHeard(), 0) << "in the lobby";
+
+    GuestIsReady();
+    StartAndEnter("level_1", false);
+    Step(10);
+    EXPECT_EQ(searchesHeard(), 0) << "in the level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, TwoPlayers, testing::Values(0.0, 0.1),

@@ -10,6 +10,8 @@ namespace frostrow::WLanKorvel {
 namespace {
 
 constexpr Vec2 kWinningPoseOffset{0, -0.06f};
+// Walking toward the player is shown a little slower than walking the other ways.
+constexpr float kSlowerWalkDown = 0.2f;
 
 }  // namespace
 
@@ -20,7 +22,8 @@ void PlayerBaseWlan::AnimPlayer() {
         Object& body = skelectionAnimation->Owner();
         body.SetLocalPosition(body.LocalPosition() + kWinningPoseOffset);
     }
-    const auto [name, loop, speed] = PlayerRules::AnimationOf(action, direction, timeAnimMoving);
+    auto [name, loop, speed] = PlayerRules::AnimationOf(action, direction, timeAnimMoving);
+    if (action == PlayerAction::move && direction == Direction::dir_Down) speed -= kSlowerWalkDown;
     CmdSetAnimation(name, loop == Loop::Yes, speed);
 }
 

@@ -53,6 +53,7 @@ void RevivePanel::OnEnable() {
 
 void RevivePanel::btnClose() {
     PlaySound("button");
+    countdown->StopCount();
     if (GameData::CheckPlayMode1Player()) {
         UIControllerWLan::Instance().GoHome();
         LeaveLossForHomeScreen();

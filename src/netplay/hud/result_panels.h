@@ -4,6 +4,7 @@
 #include "core/ui/show_stars.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "netplay/hud/versus_panels.h"
 #include "services/analytics/orvo_analytic.h"
 
 namespace frostrow::WLanKorvel {
@@ -24,6 +25,8 @@ public:
     // The player's balance, shown where coins are the only way back.
     Ref<Object> coin;
     Ref<Label> balance;
+    // The count to a free revive on the same page, which giving up ends.
+    Ref<RevivePanelWLan> countdown;
 
 private:
     // Whether some player has given up.

@@ -10,6 +10,7 @@
 #include "core/ui/fade_mgr.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
+#include "engine/net/network_manager.h"
 #include "engine/scene/time.h"
 #include "netplay/level/level_manager_of_level.h"
 #include "netplay/session/network_manager_korvel.h"
@@ -162,6 +163,8 @@ void UIControllerWLan::GoRoom() {
 void UIControllerWLan::GoHome() {
     Static<AfterLevel>().isFirstPlay = true;
     PrepareToLeave();
+    // The host of a versus map leaves without an interstitial, as it does from the result.
+    if (GameData::PlayModeBigMap() && NetworkManager::ServerActive()) return LeaveForHome();
     SDK::Instance().ShowInter([](bool) { LeaveForHome(); });
 }
 

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include "core/data/game_data.h"
+#include "core/events/event_dispatcher.h"
 #include "engine/base/utf8.h"
 #include "engine/net/network_behaviour.h"
 #include "netplay/actors/character_movement_wlan.h"
+#include "netplay/hud/result_panels.h"
 #include "netplay/level/level_manager_of_level.h"
 #include "netplay/level/level_manager_wlan.h"
 #include "netplay/level/player_score.h"
@@ -65,24 +67,24 @@ void WLanPlayManager::SetScorePlayer2(int _number) {
 
 void RevivePanelWLan::OnEnable() {
     checkPanel = true;
-    btnRevive->SetInteractable(GameData::Diamond() >= SDK::ApiInfor().coinRevive);
-    coibReveive->SetNumber(SDK::ApiInfor().coinRevive);
+    ShowRevivePrice(*coibReveive, *btnRevive);
     timeLine = kReviveSeconds;
     timeLineText->SetNumber(timeLine);
+    // A revive for coins or a video, while the page is still on its way out.
+    Listen(*this, EventID::ReviveWLan, [this] { StopCount(); });
     StartSequence(SetTimeLine());
 }
 
 Sequence RevivePanelWLan::SetTimeLine() {
-    while (checkPanel) {
+    while (timeLine > 0) {
         co_await Seconds(1);
+        if (!checkPanel) co_return;
         timeLineText->SetNumber(--timeLine);
-        if (timeLine > 0) continue;
-        if (GameData::CheckPlayModeLevel()) {
-            LevelManagerOfLevel::Instance().Revive();
-        } else {
-            LevelManagerWLan::Instance().Revive();
-        }
-        co_return;
+    }
+    if (GameData::CheckPlayModeLevel()) {
+        LevelManagerOfLevel::Instance().Revive();
+    } else {
+        LevelManagerWLan::Instance().Revive();
     }
 }
 

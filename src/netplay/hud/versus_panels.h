@@ -37,9 +37,13 @@ private:
                           int _indexSkin) const;
 };
 
-// The revive page of a versus map. It counts down five seconds and then revives for nothing.
+// The revive page of every networked level. It counts down five seconds and then revives for nothing,
+// unless the page closes, the player gives up or a revive comes first.
 class RevivePanelWLan final : public Component {
 public:
+    // Ends the count without a revive.
+    void StopCount() { checkPanel = false; }
+
     Ref<Label> coibReveive;
     Ref<Label> timeLineText;
     Ref<Button> btnRevive;
@@ -48,7 +52,7 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override { checkPanel = false; }
+    void OnDisable() override { StopCount(); }
     Sequence SetTimeLine();
 };
 

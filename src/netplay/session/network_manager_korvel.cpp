@@ -72,6 +72,10 @@ bool NetworkManagerKorvel::OnRoomServerSceneLoadedForPlayer(NetworkRoomPlayer& r
     return true;
 }
 
+void NetworkManagerKorvel::OnRoomClientEnter() {
+    if (!ServerActive()) StopDiscovery();
+}
+
 void NetworkManagerKorvel::OnRoomServerPlayersReady() {
     Log::Info("all player Ready1");
     PostEvent(*this, EventID::AllPlayerReady);

@@ -46,7 +46,8 @@ public:
 private:
     bool OnRoomServerSceneLoadedForPlayer(NetworkRoomPlayer& roomPlayer, Object& gamePlayer) override;
     void OnRoomServerPlayersReady() override;
-    void OnRoomClientEnter() override {}
+    // A guest in the room has found what it searched for.
+    void OnRoomClientEnter() override;
     void OnRoomClientExit() override {}
     void OnRoomStopServer() override { ReturnIntoScene(); }
     void OnRoomStopClient() override { ReturnIntoScene(); }

@@ -62,6 +62,17 @@ void AddControlPad(Node parent) {
 
 }  // namespace
 
+RevivePanelWLan& AddReviveCountdown(const Popup& popup, Vec2 centre, Button& coinButton) {
+    auto& countdown = popup.page.Add<RevivePanelWLan>();
+    AddText(popup.panel, Term{"revive.back_in"}, At(centre.x, centre.y + 120, 500, 60), Ink(40));
+    Image& ring = AddPicture(popup.panel, Toned("ui/round", Tone::Gold), At(centre.x, centre.y, 170, 170));
+    Pulse(ring);
+    countdown.timeLineText = AddText(ring, "5", At(0, 4, 150, 120), Outlined(96));
+    countdown.btnRevive = coinButton;
+    countdown.coibReveive = LabelOf(coinButton);
+    return countdown;
+}
+
 NetworkedHud BuildNetworkedHud(const LevelData& level, LevelManagerBase& manager) {
     Object& canvas = AddCanvas("HUD");
     auto& controller = canvas.Add<UIControllerWLan>();

@@ -2,6 +2,7 @@
 
 #include "core/rules/level_data.h"
 #include "netplay/hud/ui_controller_wlan.h"
+#include "netplay/hud/versus_panels.h"
 #include "netplay/level/level_manager_base.h"
 #include "scenes/kit/pages.h"
 
@@ -16,6 +17,10 @@ struct NetworkedHud {
     Label& title;
     Kit::Pages pages;
 };
+
+// The count to a free revive on a revive page, around `centre` of its panel: the words above, and the
+// seconds in a ring. It also takes the page's coin button and the price on it.
+WLanKorvel::RevivePanelWLan& AddReviveCountdown(const Kit::Popup& popup, Vec2 centre, Button& coinButton);
 
 // What every networked level shows: the bar of waves, the countdown bars, the control pad with its editor,
 // and the pause button with its page.

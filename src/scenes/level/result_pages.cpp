@@ -19,16 +19,18 @@ void AddHero(Node panel, std::string_view animation, float x, float y, float sca
 }
 
 void AddRevivePage(Pages& pages, UIControllerWLan& hud) {
-    const auto [page, panel] =
+    const Popup popup =
         pages.AddPopup("Revive", Term{"revive.title"}, {1000, 700}, Pages::Closing::NoButton, Tone::Red);
-    auto& revive = page.Add<RevivePanel>();
+    Node panel = popup.panel;
+    auto& revive = popup.page.Add<RevivePanel>();
     AnswersEscape(AddCloseButton(panel)).Calls<&RevivePanel::btnClose>(revive);
-    AddHero(panel, "cry", 0, 60, 1.7f);
+    AddHero(panel, "cry", -230, 60, 1.5f);
     AddText(panel, Term{"revive.question"}, At(0, -92, 860, 60), Ink(42));
 
     revive.btnRevive = AddButton(panel, "0", At(-220, -216, 410, 124), Tone::Gold, "icon/coin")
                            .Calls<&UIControllerWLan::ReviveCoin>(hud);
     revive.coibReveive = LabelOf(*revive.btnRevive);
+    revive.countdown = AddReviveCountdown(popup, {210, 40}, *revive.btnRevive);
     revive.btnReviveAds = AddVideoButton(panel, Term{"revive.free"}, At(220, -216, 410, 124))
                               .Calls<&UIControllerWLan::ReveiveAds>(hud)
                               .Owner();

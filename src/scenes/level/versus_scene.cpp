@@ -55,21 +55,16 @@ void AddScoreBar(Node displays) {
 }
 
 void AddRevivePage(Pages& pages, UIControllerWLan& hud) {
-    const auto [page, panel] =
+    const Popup popup =
         pages.AddPopup("Revive", Term{"revive.title"}, {1000, 700}, Pages::Closing::NoButton, Tone::Red);
-    auto& revive = page.Add<RevivePanelWLan>();
+    Node panel = popup.panel;
     AddPicture(panel, "ui/glow", At(-250, 70, 300, 300)).color = Colour("ice");
     AddRig(panel, "hero", "cry", At(-250, 60), 1.5f).SetSkin(PlayerRules::WornSkin());
 
-    AddText(panel, Term{"versus.back_in"}, At(170, 170, 500, 60), Ink(40));
-    Image& ring = AddPicture(panel, Toned("ui/round", Tone::Gold), At(170, 50, 170, 170));
-    Pulse(ring);
-    revive.timeLineText = AddText(ring, "5", At(0, 4, 150, 120), Outlined(96));
+    Button& coins = AddButton(panel, "0", Bottom(0, -76, 460, 124), Tone::Gold, "icon/coin")
+                        .Calls<&UIControllerWLan::ReviveCoin>(hud);
+    AddReviveCountdown(popup, {170, 50}, coins);
     hud.timeRevive = AddCounter(panel, "icon/clock", At(170, -88, 300, 72));
-
-    revive.btnRevive = AddButton(panel, "0", Bottom(0, -76, 460, 124), Tone::Gold, "icon/coin")
-                           .Calls<&UIControllerWLan::ReviveCoin>(hud);
-    revive.coibReveive = LabelOf(*revive.btnRevive);
 }
 
 // One side of the result: its highlight, a figure of each skin, the name and the score.

@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
@@ -11,6 +14,7 @@ namespace {
 using enum DirectionIce;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Pair;
 using NetworkedPlayer = NetworkedLevelTest;
 
 constexpr std::string_view kCorridor = "#1...2#";
@@ -74,11 +78,14 @@ TEST_F(NetworkedPlayer, ASoloReviveReturnsToTheStartAndClearsTheIceThere) {
 }
 
 TEST_F(NetworkedPlayer, ASpeedItemThatRunsOutInDeathEndsAtTheRevive) {
+    // Short enough to run out before the revive page's count revives the player.
+    GameData::TimeSpeed.Set(3);
     PlayAlone(kCorridor);
     Tap("ControllUISettingWLan.SpeedClick");
     Strike();
     EXPECT_EQ(Me().moveSpeed, 6);
     Run(GameData::TimeSpeed() + 1);
+    EXPECT_TRUE(Me().isDie);
     Level().Revive();
     Run(0.1f);
     EXPECT_EQ(Me().moveSpeed, 3.5f);
@@ -103,6 +110,33 @@ TEST_F(NetworkedPlayer, TheOtherDeviceSeesItsStepsSpeedAndIce) {
     EXPECT_EQ(Partner().skelectionAnimation->Current(), "idle_trai");
     EXPECT_TRUE(Partner().skelectionAnimation->ghostTrail);
     EXPECT_EQ(Me().moveSpeed, 3.5f);
+}
+
+TEST_F(NetworkedPlayer, EveryDeviceShowsItsWalkDownSlowerThanTheOtherWays) {
+    lan.network.SetDelay(0.1);
+    PlayTogether(R"(
+        #####
+        #1.2#
+        #...#
+        #####)");
+    // The pace at which each walk shows on the guest, and on its copy on the host.
+    std::map<std::string, std::set<float>> paces;
+    const auto note = [&paces](const Player& player) {
+        const Rig& rig = *player.skelectionAnimation;
+        if (rig.Current().starts_with("di_")) paces[rig.Current()].insert(rig.timeScale);
+    };
+    UseGuest();
+    for (const KeyCode arrow : {KeyCode::Down, KeyCode::Left, KeyCode::Up, KeyCode::Right}) {
+        Press(arrow);
+        for (int frame = 0; frame < 60; ++frame) {
+            lan.RunFrames();
+            On(lan.guest, [&] { note(Me()); });
+            On(lan.host, [&] { note(Partner()); });
+        }
+    }
+    using Paces = std::set<float>;
+    EXPECT_THAT(paces, ElementsAre(Pair("di_len", Paces{1.7f}), Pair("di_phai", Paces{1.7f}),
+                                   Pair("di_trai", Paces{1.7f}), Pair("di_xuong", Paces{1.5f})));
 }
 
 TEST_F(NetworkedPlayer, ADeathWhileAnIceRequestIsOnItsWayStaysADeath) {

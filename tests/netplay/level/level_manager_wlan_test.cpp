@@ -9,6 +9,7 @@
 #include "netplay/session/network_manager_korvel.h"
 #include "netplay/session/network_room_player_korvel.h"
 #include "scenes/session/session_manager.h"
+#include "services/facade/sdk.h"
 #include "support/networked_level.h"
 
 namespace frostrow {
@@ -186,30 +187,40 @@ TEST_P(Versus, TheGuestSeesWhereTheHostIsWhatItDoesAndWhatItBreaks) {
     EXPECT_EQ(IceCells(), On(lan.host, IceCells));
 }
 
+// Only the guest sees an interstitial on the way out.
 TEST_P(Versus, APlayerWhoLeavesEndsTheGameForBoth) {
     struct Case {
         TestRuntime* leaver;
         const char* page;
         const char* button;
     };
+    for (TestRuntime* device : {&lan.host, &lan.guest}) {
+        On(*device,
+           [this] { Ports().ServeRecord(R"({"IsUseInterstitial": true, "InterstitialInterval": 0})"); });
+    }
     for (const auto& [leaver, page, button] : {Case{&lan.guest, "Pause", "UIControllerWLan.GoHomeClick"},
                                                {&lan.host, "Pause", "UIControllerWLan.GoHomeClick"},
                                                {&lan.guest, "Victory", "LevelManagerWLan.GoHome"},
                                                {&lan.host, "Victory", "LevelManagerWLan.GoHome"}}) {
+        SCOPED_TRACE(fmt::format("{} from {}", leaver == &lan.host ? "host" : "guest", page));
         PlayVersus(kRoom);
         const bool atTheEnd = std::string_view(page) == "Victory";
         if (atTheEnd) On(lan.host, [] { Map().timeGame = 0.5f; });
         On(*leaver, [this, page, button, atTheEnd] {
+            ASSERT_TRUE(SDK::ApiInfor().IsUseInterstitial);
             if (!atTheEnd) Tap("UIControllerWLan.PauseClick");
             WaitForPage(page);
+            Ports().ads.shown.clear();
             Tap(button);
         });
         for (TestRuntime* device : {&lan.host, &lan.guest}) {
             On(*device, [this] { WaitForScene("Menu"); });
         }
-        On(*leaver, [this] {
+        On(*leaver, [this, leaver] {
             EXPECT_TRUE(Static<AfterLevel>().isFirstPlay);
             RunUntil([] { return UserLocalData::CheckShowStarMenu(); });
+            const auto interstitial = [](const AdEvent& ad) { return ad.format == AdFormat::Interstitial; };
+            EXPECT_EQ(std::ranges::count_if(Ports().ads.shown, interstitial), leaver == &lan.guest ? 1 : 0);
         });
         On(lan.host, [] { EXPECT_FALSE(NetworkManager::ServerActive()); });
     }

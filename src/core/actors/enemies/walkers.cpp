@@ -91,6 +91,10 @@ void Enemy5::Update() {
         if (charge.Watch(PreyPosition())) speed = kRollSpeed;
     } else if (action == ActionEnemy::attack && charge.Attack()) {
         speed = kSpeedAfterRoll;
+    } else if (action == ActionEnemy::idle) {
+        // Shut in on every side, it asks for a way in every frame, as the walker does.
+        MoveRandom();
+        ShowWalkOrWait();
     }
 }
 

@@ -38,7 +38,7 @@ private:
     Ref<Object> anchor;
 };
 
-// The roller: a walker that charges a player whom it sees. Boxed in once, it never moves again.
+// The roller: a walker that charges a player whom it sees. Boxed in, it waits until a side opens.
 class Enemy5 final : public Enemy1 {
 public:
     Charge charge{*this};

@@ -150,6 +150,10 @@ void Enemy5WLan::Update() {
         if (player && charge.Watch(player->Position())) SetAnimationFall();
     } else if (action == ActionEnemy::attack && isFall) {
         Roll();
+    } else if (action == ActionEnemy::idle) {
+        // Shut in on every side, it asks for a way in every frame, as the walker does.
+        MoveRandom();
+        ShowWalkOrWait();
     }
 }
 

@@ -50,7 +50,8 @@ private:
     Sequence NewTranform();
 };
 
-// The roller: a walker that curls up and charges a player whom it sees. Boxed in once, it never moves again.
+// The roller: a walker that curls up and charges a player whom it sees. Boxed in, it waits until a side
+// opens.
 class Enemy5WLan final : public EnemyBaseWLan {
 public:
     Synced<int> directionValue{this};

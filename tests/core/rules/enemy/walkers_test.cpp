@@ -58,7 +58,7 @@ TEST_P(Walkers, AWalkerPassesSidePassagesAndTurnsBackAtTheEnd) {
     EXPECT_NEAR(When([] { return Where().x <= 1.55f; }), 4, 0.1);
 }
 
-TEST_P(Walkers, ABoxedInWalkerShiversUntilASideOpensButARollerGivesUp) {
+TEST_P(Walkers, ABoxedInWalkerOrRollerShiversUntilASideOpens) {
     Play(R"(
         #######
         #W.#1##
@@ -73,14 +73,17 @@ TEST_P(Walkers, ABoxedInWalkerShiversUntilASideOpensButARollerGivesUp) {
         LayIce(first + Vec2{1, 0});
     }
     Run(1);
-    const EnemyCore& walker = *AllEnemies()[ByEngine(0, 1)];
-    const EnemyCore& roller = *AllEnemies()[ByEngine(1, 0)];
-    EXPECT_EQ(AnimationOf(walker), "bang_nhot");
+    for (const EnemyCore* enemy : AllEnemies()) {
+        EXPECT_EQ(AnimationOf(*enemy), "bang_nhot");
+        EXPECT_EQ(enemy->self.Position().x, 1.5f);
+    }
 
     for (const Vec2 cell : IceCells()) RemoveIce(cell);
-    Run(0.3f);
-    EXPECT_EQ(AnimationOf(walker), "di_phai");
-    EXPECT_EQ(roller.self.Position(), CellCentre(1, 1));
+    Run(0.5f);
+    for (const EnemyCore* enemy : AllEnemies()) {
+        EXPECT_EQ(AnimationOf(*enemy), "di_phai");
+        EXPECT_GT(enemy->self.Position().x, 1.8f);
+    }
 }
 
 TEST_P(Walkers, AShifterWalksAndHuntsByTurnsAndStandsWhileItChanges) {
