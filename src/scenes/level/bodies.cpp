@@ -76,6 +76,8 @@ FruitBody AddFruitBody(Object& fruit, FruitKind kind) {
     // A hopper's rig is moved between two fixed heights, the lower of which must be the cell's centre.
     const Vec2 ground{0, FruitRules::GaitOf(kind) == FruitRules::Gait::Hops ? FruitRules::kGroundHeight : 0};
     Rig& rig = fruit.AddChild("Holder", -ground).AddChild(name, ground).Add<Rig>(name);
+    // So that an enemy beside it, or coming by, is never hidden.
+    rig.sortRow = SortRow::Farther;
     return {StandOn(rig, fruit, 0), fruit.Add<Collider>(kFruitBox)};
 }
 
