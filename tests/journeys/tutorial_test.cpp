@@ -77,6 +77,12 @@ protected:
         Step(2);
     }
 
+    // By its key, on the keyboard.
+    void UseItem(KeyCode key, std::string_view button) {
+        if (GetParam() == Hands::Keyboard) return Press(key);
+        Tap(button);
+    }
+
     void EatUntil(std::string_view hint) {
         for (int steps = 0; steps < 400 && !Shows(hint); ++steps) {
             const Vec2 here = Player().Position();
@@ -115,10 +121,11 @@ TEST_P(TutorialByHand, ANewPlayerIsTaughtEverythingOnceAndEndsAtHome) {
     PressIce();
 
     EatUntil("Raise your shield.");
-    Tap("ControllUISetting.SheildCLickTutorial");
+    UseItem(KeyCode::Q, "ControllUISetting.SheildCLickTutorial");
     WaitForText("Grab the grapes!");
+    EXPECT_TRUE(Player().haveShield);
     EatUntil("Tap the bolt!");
-    Tap("ControllUISetting.SpeedClickTutorial");
+    UseItem(KeyCode::E, "ControllUISetting.SpeedClickTutorial");
     WaitForText("Catch them to finish!");
     EatUntil("Well done!");
 
