@@ -52,8 +52,10 @@ HeroBody AddHeroBody(Object& hero) {
     Rig& bubble = AddRigOf(hero, "shield", kShieldBias);
     bubble.Owner().SetActive(false);
     bubble.Owner().Add<AnimationShield>().skeleton = bubble;
+    auto& beat = hero.Add<DeathBeat>();
+    beat.body = rig;
     return {rig, hero.Add<Collider>(kHeroBox, Collider::Kind::Solid), bubble.Owner(),
-            hero.AddChild("MovePoint")};
+            hero.AddChild("MovePoint"), beat};
 }
 
 LineRendererModify& AddHeroTrail(Object& hero) {
