@@ -58,20 +58,23 @@ Sequence DeathBeat::Beat() {
     Restore();
 }
 
-void DeathBeat::Settle() {
+void DeathBeat::Settle(Leaving leaving) {
     playing.Stop();
-    Restore();
+    Restore(leaving);
 }
 
-void DeathBeat::Restore() {
-    if (!std::exchange(shown, false) || !body) return;
-    body->tint = kUnstruck;
-    body->sortBias = sortBias;
-    body->sortRow = sortRow;
-    body->Owner().SetLocalPosition(rest);
-    body->unscaled = false;
+void DeathBeat::Restore(Leaving leaving) {
+    if (!std::exchange(shown, false)) return;
+    if (body) {
+        body->tint = kUnstruck;
+        body->sortBias = sortBias;
+        body->sortRow = sortRow;
+        body->Owner().SetLocalPosition(rest);
+        body->unscaled = false;
+    }
     // A pause that was asked for meanwhile is kept; one that has come and gone has let the play go on.
-    if (std::exchange(holds, false) && Time::Scale() == 0 && CurrentPage() == page) Time::SetScale(1);
+    const bool unpaused = leaving == Leaving::Yes || CurrentPage() == page;
+    if (std::exchange(holds, false) && Time::Scale() == 0 && unpaused) Time::SetScale(1);
 }
 
 }  // namespace frostrow

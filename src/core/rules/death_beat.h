@@ -15,16 +15,19 @@ public:
     void Play(bool holdsThePlay);
     bool IsPlaying() const { return playing.IsRunning(); }
 
-    void OnDisable() override { Settle(); }
+    // The stand-still is not taken along out of the level.
+    void OnDisable() override { Settle(Leaving::Yes); }
 
     Ref<Rig> body;
 
 private:
     Sequence Beat();
+    enum class Leaving : bool { No, Yes };
+
     // Ends the beat, if one is under way.
-    void Settle();
+    void Settle(Leaving leaving = Leaving::No);
     // Puts the body back as it was, and lets the play go on unless a page has stopped it since.
-    void Restore();
+    void Restore(Leaving leaving = Leaving::No);
 
     SequenceHandle playing;
     bool shown = false;

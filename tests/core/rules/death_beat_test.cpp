@@ -83,6 +83,15 @@ TEST_P(DeathBeats, APauseAskedForInTheBeatOutlastsIt) {
     WaitForPage("Revive");
 }
 
+TEST_P(DeathBeats, LeavingTheLevelInTheBeatTakesNoStandStillAlong) {
+    Play(kCatch);
+    RunUntil(HeroIsDead);
+    Run(0.3f);
+    Scenes::Load("Menu");
+    Run(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 using DeathInCompany = NetworkedLevelTest;
 
 TEST_F(DeathInCompany, BothSeeTheCaughtPlayerFlashButNeitherPlayStandsStill) {
