@@ -22,6 +22,8 @@ KeyCode KeyAt(SDL_Scancode position) {
         case SDL_SCANCODE_SPACE: return KeyCode::Space;
         case SDL_SCANCODE_ESCAPE: return KeyCode::Escape;
         case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
+        case SDL_SCANCODE_Q: return KeyCode::Q;
+        case SDL_SCANCODE_E: return KeyCode::E;
         default: return KeyCode::None;
     }
 }

@@ -44,6 +44,20 @@ std::optional<Rect> BoxOnScreen(const Object& root) {
     return box;
 }
 
+void CollectNamed(const Object& root, std::string_view name, std::vector<const Object*>& found) {
+    if (root.name == name) found.push_back(&root);
+    for (const auto& child : root.ChildList()) CollectNamed(*child, name, found);
+}
+
+std::vector<const Object*> AllNamed(std::string_view name) {
+    std::vector<const Object*> found;
+    for (const Object* root : RootObjects()) CollectNamed(*root, name, found);
+    return found;
+}
+
+// The hands that point somewhere now.
+long ShownHands() { return std::ranges::count_if(AllNamed("Hand"), &Object::IsActiveInHierarchy); }
+
 class TutorialJourney : public LocalLevelTest {
 protected:
     void Begin() {
@@ -77,13 +91,26 @@ protected:
         Step(2);
     }
 
+    // By its key, on the keyboard.
+    void UseItem(KeyCode key, std::string_view button) {
+        if (GetParam() == Hands::Keyboard) return Press(key);
+        Tap(button);
+    }
+
+    // The hint shows, and one hand points.
+    void WaitForHint(std::string_view hint) {
+        WaitForText(hint);
+        Step(0.02);
+        EXPECT_EQ(ShownHands(), 1) << hint;
+    }
+
     void EatUntil(std::string_view hint) {
         for (int steps = 0; steps < 400 && !Shows(hint); ++steps) {
             const Vec2 here = Player().Position();
             const Vec2 next = PathGraph::Active()->NextStep(here, Find<Tundrel::FruitBase>()->Position());
             Push(Heading(next - here, Axis::Horizontal).value_or(dir_Up));
         }
-        WaitForText(hint);
+        WaitForHint(hint);
     }
 
 private:
@@ -104,21 +131,26 @@ private:
 TEST_P(TutorialByHand, ANewPlayerIsTaughtEverythingOnceAndEndsAtHome) {
     if (GetParam() == Hands::Joystick) GameData::ButtonControlValue.Set(0);
     Begin();
-    WaitForText("Walk to the green ring!");
+    WaitForHint("Walk to the green ring!");
     for (int step = 0; step < 5; ++step) Push(dir_Left);
-    WaitForText("Break the whole row!");
+    WaitForHint("Break the whole row!");
     PressIce();
-    WaitForText("lay a row of your own!");
+    WaitForHint("lay a row of your own!");
     PressIce();
-    WaitForText("Eat every banana!");
+    // The new row lies over bananas, which it first has to give back.
+    WaitForHint("Fruit under the ice? Break the row!");
     EXPECT_EQ(IceCells().size(), 7);
+    EXPECT_EQ(Find<Tutorial>()->hand->Position(), AllNamed("IceButton").at(0)->Position())
+        << "it points at the ice button";
     PressIce();
+    WaitForHint("Eat every banana!");
 
     EatUntil("Raise your shield.");
-    Tap("ControllUISetting.SheildCLickTutorial");
-    WaitForText("Grab the grapes!");
+    UseItem(KeyCode::Q, "ControllUISetting.SheildCLickTutorial");
+    WaitForHint("Grab the grapes!");
+    EXPECT_TRUE(Player().haveShield);
     EatUntil("Tap the bolt!");
-    Tap("ControllUISetting.SpeedClickTutorial");
+    UseItem(KeyCode::E, "ControllUISetting.SpeedClickTutorial");
     WaitForText("Catch them to finish!");
     EatUntil("Well done!");
 

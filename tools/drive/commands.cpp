@@ -35,7 +35,9 @@ void Key(Call& call) {
                                                 {"space", Space},
                                                 {"escape", Escape},
                                                 {"enter", Enter},
-                                                {"backspace", Backspace}});
+                                                {"backspace", Backspace},
+                                                {"q", Q},
+                                                {"e", E}});
     call.drive.Send(KeyEvent{key, call.words.OneOf<bool>({{"down", true}, {"up", false}})});
 }
 

@@ -13,6 +13,8 @@ public:
     void CollectFruit1(const Collider& /*toucher*/) { FruitBase::CollectFruit(); }
     // Only takes it off the board.
     void CollectFruitMaze();
+    // Whether a block of ice lies on it.
+    bool IsInIce() const;
 
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
@@ -26,8 +28,6 @@ protected:
 
     void SetAnimation(std::string_view name, Loop loop);
     void PlaySpawn();
-    // Whether a block of ice lies on it.
-    bool IsInIce() const;
 
     // The player has taken it.
     bool collisionPlayer = false;

@@ -88,6 +88,8 @@ void PlayerBase::Victory() {
 }
 
 void PlayerBase::Death() {
+    // A local level is played alone, so its play stands still for the beat.
+    if (deathBeat) deathBeat->Play(true);
     canMove = false;
     action = Action::die;
     LevelManager::Instance().False();

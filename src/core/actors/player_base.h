@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/rules/death_beat.h"
 #include "core/rules/masks.h"
 #include "core/rules/player_rules.h"
 
@@ -19,7 +20,7 @@ public:
     void TimeUpSpeed();
 
     void Victory();
-    // The character revives by itself a second later.
+    // The play stands still for a beat; a second after it the character revives by itself.
     void Death();
     virtual void Revive();
 
@@ -33,6 +34,7 @@ public:
     Ref<Rig> skelectionAnimation;
     Ref<Collider> boxCollider;
     Ref<Object> shield;
+    Ref<DeathBeat> deathBeat;
     // The countdown bars, which run while they are on.
     Ref<Object> timeShield;
     Ref<Object> timeSpeed;

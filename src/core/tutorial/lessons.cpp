@@ -8,21 +8,22 @@ void Lessons::Update() {
     for (Lesson& lesson : lessons) lesson.learnt = lesson.learnt || lesson.isDone();
 
     const auto open = std::ranges::find(lessons, false, &Lesson::learnt);
-    const Lesson* next = open == lessons.end() ? nullptr : &*open;
-    if (next != current) Turn(next);
+    const Hint* next = nullptr;
+    if (open != lessons.end()) next = open->isStuck && open->isStuck() ? &help : &open->hint;
+    if (next != shown) Show(next);
     // Every frame, because the controls move with the window's corners.
-    if (current && current->control) hand->SetPosition(current->control->Position());
+    if (shown && shown->control) hand->SetPosition(shown->control->Position());
 }
 
-void Lessons::Turn(const Lesson* next) {
-    const auto show = [](const Lesson* lesson, bool shown) {
-        if (!lesson) return;
-        for (const Ref<Object>& hint : lesson->hints) hint->SetActive(shown);
+void Lessons::Show(const Hint* next) {
+    const auto turn = [](const Hint* hint, bool on) {
+        if (!hint) return;
+        for (const Ref<Object>& part : hint->parts) part->SetActive(on);
     };
-    show(current, false);
-    show(next, true);
+    turn(shown, false);
+    turn(next, true);
     hand->SetActive(next && next->control);
-    current = next;
+    shown = next;
 }
 
 }  // namespace frostrow

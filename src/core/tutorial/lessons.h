@@ -11,23 +11,30 @@ namespace frostrow {
 // as its condition has held once, so one who is ahead of the hints is never told what they know.
 class Lessons final : public Component {
 public:
-    struct Lesson {
-        // On while it is the lesson's turn.
-        std::vector<Ref<Object>> hints;
+    struct Hint {
+        // On while it is shown.
+        std::vector<Ref<Object>> parts;
         // What the hand points at meanwhile; it hides without one.
         Ref<Object> control;
+    };
+
+    struct Lesson {
+        Hint hint;
         std::function<bool()> isDone;
+        // While this holds the player must first get out of a fix, and `help` shows in place of the hint.
+        std::function<bool()> isStuck;
         bool learnt = false;
     };
 
     std::vector<Lesson> lessons;
+    Hint help;
     Ref<Object> hand;
 
 private:
     void Update() override;
-    void Turn(const Lesson* next);
+    void Show(const Hint* next);
 
-    const Lesson* current = nullptr;
+    const Hint* shown = nullptr;
 };
 
 }  // namespace frostrow

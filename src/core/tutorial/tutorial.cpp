@@ -42,11 +42,15 @@ void Tutorial::Skip() {
 
 void TutorialButton::Start() {
     const bool explained = GameData::IsTutorialButtonControll();
-    hand->SetActive(!explained);
+    invites = !explained;
+    hand->SetActive(invites);
     if (explained) panel->SetActive(false);
 }
 
+void TutorialButton::LateUpdate() { hand->SetActive(invites && !(hintHand && hintHand->IsActive())); }
+
 void TutorialButton::ClickTutorial() {
+    invites = false;
     hand->SetActive(false);
     panel->SetActive(true);
 }

@@ -35,9 +35,14 @@ public:
 
     Ref<Object> panel;
     Ref<Object> hand;
+    // The hand of the hints. The tutorial points with one hand at a time, and that one goes first.
+    Ref<Object> hintHand;
 
 private:
     void Start() override;
+    void LateUpdate() override;
+
+    bool invites = false;
 };
 
 // The cell that the player is first asked to walk to.

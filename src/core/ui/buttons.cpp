@@ -52,6 +52,12 @@ void ButtonEffect::EnterMe() { Owner().SetScale(Owner().Scale() * kHoverScale); 
 
 void ButtonEffect::ExitMe() { Owner().SetScale(Owner().Scale() / kHoverScale); }
 
+void KeyButton::Update() {
+    if (!Input::WentDown(keyCode)) return;
+    Button* button = Owner().Get<Button>();
+    if (button && button->IsInteractable() && button->IsReachable()) button->Click();
+}
+
 void AndroidBackButton::Update() {
     if (!Input::WentDown(KeyCode::Escape) || Static<BackKey>().takenInFrame == Time::Frame()) return;
     Button* button = Owner().Get<Button>();

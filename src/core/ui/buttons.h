@@ -49,6 +49,14 @@ public:
     void Awake() override;
 };
 
+// Lets its key click it, as a finger could now: not while it is closed, or under a page.
+class KeyButton final : public Component {
+public:
+    KeyCode keyCode = KeyCode::None;
+
+    void Update() override;
+};
+
 // Lets the back key, Escape, click it. Of several, the one that a finger could press now takes the key.
 class AndroidBackButton final : public Component {
 public:

@@ -8,7 +8,8 @@
 namespace frostrow {
 
 // The platform reports W, A, S and D as the arrows.
-enum class KeyCode { None, Left, Right, Up, Down, Space, Escape, Enter, Backspace };
+// Q and E are the keys at those places, on either side of W.
+enum class KeyCode { None, Left, Right, Up, Down, Space, Escape, Enter, Backspace, Q, E };
 
 struct KeyEvent {
     KeyCode key = KeyCode::None;

@@ -1,5 +1,6 @@
 #include "engine/render/screen.h"
 
+#include <cmath>
 #include <limits>
 
 #include "engine/render/camera.h"
@@ -28,10 +29,21 @@ Affine SpaceOf(const Canvas* canvas) {
     return camera ? camera->ToScreen() : Camera::ToScreen({}, Camera::kDefaultSize);
 }
 
+float RowOf(float height, SortRow row) {
+    // A hair, so that one that stands on its row, give or take a rounding, keeps it.
+    constexpr float kOnTheRow = 1e-3f;
+    switch (row) {
+        case SortRow::AsPlaced: return height;
+        case SortRow::Nearer: return std::floor(height - 0.5f + kOnTheRow) + 0.5f;
+        case SortRow::Farther: return std::ceil(height - 0.5f - kOnTheRow) + 0.5f;
+    }
+    return height;
+}
+
 Sortable Sorted(Visual& visual, const Placement& placement, const Canvas* canvas) {
     if (canvas) return {canvas->sortingOrder, std::numeric_limits<float>::max(), {&visual, placement}};
     const float height = visual.sortAnchor ? visual.sortAnchor->Position().y : visual.Position().y;
-    return {visual.sortingOrder, visual.sortBias - height, {&visual, placement}};
+    return {visual.sortingOrder, visual.sortBias - RowOf(height, visual.sortRow), {&visual, placement}};
 }
 
 void Collect(const Object& object, Placement placement, const Canvas* canvas, std::vector<Sortable>& found) {

@@ -16,6 +16,9 @@ struct Placement {
     bool onCanvas = false;
 };
 
+// Which row counts for one that stands between two. Rows lie a cell apart, on the half cells.
+enum class SortRow { AsPlaced, Nearer, Farther };
+
 // A component that has a place on the screen: it is drawn there, or pressed.
 class Visual : public Component {
 public:
@@ -29,6 +32,8 @@ public:
     Ref<Object> sortAnchor;
     // Puts it this far toward the viewer, in cells.
     float sortBias = 0;
+    // What is never to be hidden counts as nearer, and what may be hidden as farther.
+    SortRow sortRow = SortRow::AsPlaced;
 };
 
 // The current runtime's display.

@@ -14,7 +14,7 @@ namespace {
 // A press that strays farther, as a share of the screen's height, is a drag.
 constexpr float kDragThreshold = 0.015f;
 
-using Keys = std::bitset<static_cast<std::size_t>(KeyCode::Backspace) + 1>;
+using Keys = std::bitset<static_cast<std::size_t>(KeyCode::E) + 1>;
 
 std::size_t Index(auto value) { return static_cast<std::size_t>(value); }
 

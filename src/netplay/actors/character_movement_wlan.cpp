@@ -140,6 +140,8 @@ void CharacterMovementWLan::TouchEnemy() {
 
     CmdCheckDie1();
     CmdSetEnabled();
+    // A player alone holds the play for it; in company the other plays on.
+    if (deathBeat) deathBeat->Play(GameData::CheckPlayMode1Player());
     Death();
     if (GameData::Vibration()) Use<Device>().Vibrate();
 }
@@ -158,6 +160,12 @@ void CharacterMovementWLan::Revive() {
     ClearIceForAMoment();
     CmdCheckDie();
     CmdSetEnabled1();
+}
+
+void CharacterMovementWLan::OnDied() {
+    isDie = true;
+    // The owner's copy has begun it at the touch.
+    if (!IsLocalPlayer() && deathBeat) deathBeat->Play(false);
 }
 
 void CharacterMovementWLan::OnRevived() {

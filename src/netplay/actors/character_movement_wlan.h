@@ -56,7 +56,7 @@ private:
     void OnChangePoint(float x, float y);
     void OnOverSpeedTrail(bool check) { skelectionAnimation->ghostTrail = check; }
     void OnIce(DirectionIce way, float x, float y);
-    void OnDied() { isDie = true; }
+    void OnDied();
     void OnRevived();
     void OnUntouchable() { collider->SetEnabled(false); }
     void OnTouchable() { collider->SetEnabled(action != PlayerAction::win); }

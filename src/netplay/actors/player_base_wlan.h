@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/rules/death_beat.h"
 #include "core/rules/direction.h"
 #include "core/rules/player_rules.h"
 #include "engine/anim/rig.h"
@@ -31,6 +32,8 @@ public:
     Ref<Rig> skelectionAnimation;
     Ref<Collider> collider;
     Ref<Object> shield;
+    // Every copy plays it as the player is marked dead.
+    Ref<DeathBeat> deathBeat;
     // The centre of the cell that the character glides to.
     Ref<Object> movePoint;
 

@@ -52,8 +52,10 @@ HeroBody AddHeroBody(Object& hero) {
     Rig& bubble = AddRigOf(hero, "shield", kShieldBias);
     bubble.Owner().SetActive(false);
     bubble.Owner().Add<AnimationShield>().skeleton = bubble;
+    auto& beat = hero.Add<DeathBeat>();
+    beat.body = rig;
     return {rig, hero.Add<Collider>(kHeroBox, Collider::Kind::Solid), bubble.Owner(),
-            hero.AddChild("MovePoint")};
+            hero.AddChild("MovePoint"), beat};
 }
 
 LineRendererModify& AddHeroTrail(Object& hero) {
@@ -76,6 +78,8 @@ FruitBody AddFruitBody(Object& fruit, FruitKind kind) {
     // A hopper's rig is moved between two fixed heights, the lower of which must be the cell's centre.
     const Vec2 ground{0, FruitRules::GaitOf(kind) == FruitRules::Gait::Hops ? FruitRules::kGroundHeight : 0};
     Rig& rig = fruit.AddChild("Holder", -ground).AddChild(name, ground).Add<Rig>(name);
+    // So that an enemy beside it, or coming by, is never hidden.
+    rig.sortRow = SortRow::Farther;
     return {StandOn(rig, fruit, 0), fruit.Add<Collider>(kFruitBox)};
 }
 

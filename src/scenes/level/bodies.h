@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/level/control_effects.h"
+#include "core/rules/death_beat.h"
 #include "core/rules/ice.h"
 #include "core/rules/level_data.h"
 
@@ -14,6 +15,7 @@ struct HeroBody {
     // Children: the visible shield, which is off, and the marker.
     Object& shield;
     Object& movePoint;
+    DeathBeat& deathBeat;
 };
 
 // It wears skin 0.

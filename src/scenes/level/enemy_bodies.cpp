@@ -12,7 +12,7 @@ constexpr Vec2 kFireBox{0.5f, 0.5f};
 // From a cell's centre this falls a hair short of the probes of the next cells. So it keeps rows of ice off
 // both cells that an enemy is between, also on a device that does not know where the enemy is going.
 constexpr Vec2 kFootprint{1.598f, 1.598f};
-// In front of a fruit on its cell, behind the hero and the ice.
+// In front of a fruit or a pickup on its row, behind the hero and the ice.
 constexpr float kEnemyBias = 0.01f;
 
 struct Gait {
@@ -45,6 +45,8 @@ void AddDeadlyBody(EnemyCore& enemy, const std::string& name, int layer, Vec2 bo
     body.Add<Collider>(box);
     enemy.skelectionAnimation = body.Add<Rig>(name);
     enemy.skelectionAnimation->sortBias = kEnemyBias;
+    // Between two rows it counts as on the nearer, so that nothing that can be picked up hides it.
+    enemy.skelectionAnimation->sortRow = SortRow::Nearer;
 }
 
 void AddFootprint(Object& body) {

@@ -37,7 +37,9 @@ void AddVideoBadge(Object& pickup) {
     badge.size = {0.46f, 0.46f};
     Image& picture = badge.Add<Image>("pickup/video_badge");
     picture.sortAnchor = pickup;
-    picture.sortBias = 0.01f;
+    // In front of its pickup, and behind an enemy.
+    picture.sortBias = 0.005f;
+    picture.sortRow = SortRow::Farther;
 }
 
 void AddPickup(const LevelData::Pickup& placed, bool withRewarded) {
@@ -80,7 +82,10 @@ void BuildPickups(const LevelData& level, bool withRewarded) {
 
 void AddPickupBody(Object& pickup, const std::string& rig) {
     pickup.layer = Layer::kPickup;
-    pickup.Add<Rig>(rig).Play("idle", Loop::Yes);
+    // Behind an enemy that comes by, as fruit is.
+    Rig& look = pickup.Add<Rig>(rig);
+    look.sortRow = SortRow::Farther;
+    look.Play("idle", Loop::Yes);
     pickup.Add<Collider>(kTriggerBox);
 }
 

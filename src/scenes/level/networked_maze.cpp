@@ -34,6 +34,7 @@ void FurnishPlayer(Object& object) {
     character.collider = body.collider;
     character.shield = body.shield;
     character.movePoint = body.movePoint;
+    character.deathBeat = body.deathBeat;
     character.lineRenderer = AddHeroTrail(object);
     object.Add<PlayerScore>();
     object.Add<NetworkTransform>().movedBy = NetworkTransform::MovedBy::Owner;

@@ -97,6 +97,16 @@ Button& AddAction(Node parent, std::string name, const std::string& icon, Place 
     return button;
 }
 
+// An item button that its key presses too, with that key's cap on its shoulder.
+Button& AddItem(Node parent, std::string name, const std::string& icon, Place place, KeyCode key,
+                const char* letter, Images& translucent) {
+    Button& button = AddAction(parent, std::move(name), icon, place, key, translucent);
+    button.Owner().Add<KeyButton>().keyCode = key;
+    Image& cap = AddPicture(button, "ui/keycap", TopLeft(20, -18, 58, 58));
+    AddText(cap, letter, Inset(8, 4, 8, 12), Ink(32));
+    return button;
+}
+
 }  // namespace
 
 Object& Pad::Arrow(Direction direction) const {
@@ -109,10 +119,10 @@ Pad BuildPad(Node parent) {
         AddDirectionButtons(parent, images),
         AddJoystick(parent, images),
         AddAction(parent, "IceButton", "icon/ice", BottomRight(-175, 175, 250, 250), KeyCode::Space, images),
-        AddAction(parent, "ShieldButton", "icon/shield", BottomRight(-245, 385, 140, 140), KeyCode::None,
-                  images),
-        AddAction(parent, "SpeedButton", "icon/speed", BottomRight(-95, 405, 140, 140), KeyCode::None,
-                  images),
+        AddItem(parent, "ShieldButton", "icon/shield", BottomRight(-245, 385, 140, 140), KeyCode::Q, "Q",
+                images),
+        AddItem(parent, "SpeedButton", "icon/speed", BottomRight(-95, 405, 140, 140), KeyCode::E, "E",
+                images),
         images};
     for (const Ref<Image>& image : images) image->color.a = GameData::Opacity();
     return pad;

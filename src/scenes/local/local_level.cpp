@@ -101,6 +101,7 @@ CharacterMovement& BuildCharacter(Vec2 cell) {
     character.boxCollider = body.collider;
     character.shield = body.shield;
     character.movePoint = body.movePoint;
+    character.deathBeat = body.deathBeat;
     return character;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/local/tutorial_scene.h"
 
+#include "core/actors/fruit_base.h"
 #include "core/data/game_data.h"
 #include "core/tutorial/lessons.h"
 #include "core/tutorial/tutorial.h"
@@ -54,14 +55,28 @@ Object& AddHint(Node panel, const std::string& icon, const std::string& what, co
     return bubble;
 }
 
+bool IsFruitInIce() {
+    return std::ranges::any_of(FindAll<Tundrel::FruitBase>(), &Tundrel::FruitBase::IsInIce);
+}
+
 void AddLessons(const LocalLevel& level, Tutorial& tutorial, Object& target) {
     auto& course = level.hud.Add<Lessons>();
     course.hand = tutorial.hand;
+    const auto hint = [&](const std::string& icon, const std::string& what, const std::string& how,
+                          Object* control) {
+        Lessons::Hint shown{{AddHint(*tutorial.panelTutorial, icon, what, how)}, control};
+        if (control) shown.parts.emplace_back(AddHighlight(*control));
+        return shown;
+    };
     const auto teach = [&](const std::string& icon, const std::string& what, const std::string& how,
                            Object* control, std::function<bool()> isDone) {
-        std::vector<Ref<Object>> hints{AddHint(*tutorial.panelTutorial, icon, what, how)};
-        if (control) hints.emplace_back(AddHighlight(*control));
-        course.lessons.push_back({hints, control, std::move(isDone)});
+        course.lessons.push_back({hint(icon, what, how, control), std::move(isDone)});
+    };
+    // A lesson that asks for fruit, which cannot be had while ice lies on it.
+    const auto ask = [&](const std::string& icon, const std::string& what, const std::string& how,
+                         std::function<bool()> isDone) {
+        teach(icon, what, how, nullptr, std::move(isDone));
+        course.lessons.back().isStuck = IsFruitInIce;
     };
     const Tundrel::CharacterMovement& player = level.player;
     const LevelManager& manager = level.manager;
@@ -71,20 +86,21 @@ void AddLessons(const LocalLevel& level, Tutorial& tutorial, Object& target) {
     Object& left = usesButtons ? level.pad.Arrow(Direction::dir_Left) : *level.pad.joystick.knob;
     teach("tile/target", "walk", usesButtons ? "walk_keys" : "walk_stick", &left,
           [ring = Ref(target)] { return !ring; });
-    tutorial.buttonleft = course.lessons.back().hints.back()->Children().front();
+    tutorial.buttonleft = course.lessons.back().hint.parts.back()->Children().front();
 
     Object* ice = &level.pad.ice.Owner();
+    course.help = hint("ice/shard", "unfreeze", "unfreeze_how", ice);
     teach("ice/shard", "break", "break_how", ice,
           [&player, past] { return player.action == PlayerAction::destroy_Ice || past(kBananas); });
     teach("icon/ice", "build", "build_how", ice,
           [&player, past] { return player.action == PlayerAction::create_Ice || past(kBananas); });
-    teach("fruit/banana", "waves", "waves_how", nullptr, [past] { return past(kBananas); });
+    ask("fruit/banana", "waves", "waves_how", [past] { return past(kBananas); });
     teach("icon/shield", "shield", "shield_how", &level.pad.shield.Owner(),
           [&manager, past] { return manager.playerHaveShield || past(kGrapes); });
-    teach("fruit/grapes", "grapes", "grapes_how", nullptr, [past] { return past(kGrapes); });
+    ask("fruit/grapes", "grapes", "grapes_how", [past] { return past(kGrapes); });
     teach("icon/speed", "speed", "speed_how", &level.pad.speed.Owner(),
           [&manager] { return manager.playerhaveSpeed || manager.isVictory; });
-    teach("fruit/kiwi", "catch", "catch_how", nullptr, [&manager] { return manager.isVictory; });
+    ask("fruit/kiwi", "catch", "catch_how", [&manager] { return manager.isVictory; });
     teach("icon/trophy", "done", "done_how", nullptr, [] { return false; });
 }
 
@@ -107,11 +123,12 @@ Object& AddControlsPanel(Node parent) {
     return page;
 }
 
-void AddControlsHelp(Object& hud) {
+void AddControlsHelp(Object& hud, Object& hintHand) {
     Button& button = Clicks(AddIconButton(hud, "icon/info", TopRight(-345, -70, 96, 96)));
     auto& help = button.Owner().Add<TutorialButton>();
     button.Calls<&TutorialButton::ClickTutorial>(help);
     help.hand = AddHand(AddBox(button, "Tip", At(14, -26)), 60);
+    help.hintHand = hintHand;
     help.panel = AddControlsPanel(hud);
 }
 
@@ -136,7 +153,7 @@ void BuildTutorial(const LevelData& data) {
 
     Clicks(AddButton(level.hud, Term{"tutorial.skip"}, TopRight(-155, -70, 250, 96), Tone::Blue, "icon/skip"))
         .Calls<&Tutorial::Skip>(tutorial);
-    AddControlsHelp(level.hud);
+    AddControlsHelp(level.hud, *tutorial.hand);
     AddRevivePage(level.pages);
     // The manager words the tutorial's caption, but leaves it to the scene to show it.
     level.manager.opened.Connect(tutorial, [] { ToastMgr::Instance().textLevel->Owner().SetActive(true); });

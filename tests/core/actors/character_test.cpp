@@ -140,7 +140,8 @@ TEST_F(CharacterTest, AShieldTakesOneTouchAndDeathEndsInARevive) {
     EXPECT_THAT(TakeHeard().sounds, Contains("die"));
     EXPECT_EQ(drive.Selected().GetDevice().vibrations, 1);
 
-    Step(0.2);
+    // A second after the beat in which the play stands still.
+    Step(DeathBeat::kSeconds + 0.2);
     EXPECT_EQ(Player().Position(), CellCentre(1, 1));
     WaitForPage("Revive");
     WaitForPage("GamePlay");

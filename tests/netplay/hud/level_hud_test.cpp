@@ -71,6 +71,25 @@ TEST_F(LevelHud, AnItemIsSpentOnlyWhenItTakesEffect) {
     EXPECT_EQ(Pad().shieldTxt->Text(), "4");
 }
 
+TEST_F(LevelHud, TheItemKeysPressTheItemButtonsButNotThroughThePause) {
+    PlayAlone(kCorridor);
+    Run(2.1f);
+    Press(KeyCode::Escape);
+    Press(KeyCode::Q);
+    Press(KeyCode::E);
+    EXPECT_EQ(GameData::Shield(), 5);
+    EXPECT_EQ(GameData::Speed(), 5);
+
+    Press(KeyCode::Escape);
+    Run(0.5f);
+    Press(KeyCode::Q);
+    Press(KeyCode::E);
+    EXPECT_TRUE(Me().haveShield);
+    EXPECT_TRUE(Level().playerhaveSpeed);
+    EXPECT_EQ(Pad().shieldTxt->Text(), "4");
+    EXPECT_EQ(Pad().speedTxt->Text(), "4");
+}
+
 TEST_F(LevelHud, EscapePausesASoloGameAndKeysWaitForItsEnd) {
     PlayAlone(kCorridor);
     Run(2.1f);
