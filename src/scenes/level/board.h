@@ -1,9 +1,16 @@
 #pragma once
 
 #include "core/rules/level_data.h"
+#include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
 namespace frostrow {
+
+// Marks a display or a control of a level's HUD. The scenery around the maze is left out wherever it would
+// show behind one, or behind anything that it holds, while the mark's object is active.
+class KeepsSceneryClear final : public Component {};
+
+inline void KeepSceneryClearOf(Object& widget) { widget.Add<KeepsSceneryClear>(); }
 
 // Builds all of a level that never changes: the land, the floor and the walls with their colliders.
 // Probes find the wall layer on every wall cell and outside the maze.
