@@ -2,9 +2,12 @@
 
 #include "core/data/campaign.h"
 #include "core/data/game_data.h"
+#include "core/rules/level_file.h"
 #include "engine/ports/assets.h"
+#include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
+#include "meta/achievements/achievement_view.h"
 #include "support/journey.h"
 
 namespace frostrow {
@@ -42,6 +45,10 @@ protected:
                 boxes.push_back({owner.name, pixels});
         }
         return boxes;
+    }
+
+    static Rect PixelsOf(const Object& object) {
+        return (Screen::SpaceOf(object) * object.ToWorld()).Apply(Rect::Around({}, object.Size()));
     }
 
     // Every piece of scenery drawn now, in the whole box of its picture.
@@ -95,6 +102,33 @@ TEST_F(LevelLooks, NoSceneryStandsBehindTheHudOfAnyLevelOnAnyScreen) {
     }
     // The land is not left bare.
     EXPECT_GT(scenery, kLastLevel * 3 * 10);
+}
+
+TEST_F(LevelLooks, TheCardOfAnEnemyMetInALevelOffersNoCoinsAndHidesNeitherTheMazeNorTheHud) {
+    drive.Play("level_11");
+    LevelData level = LoadLevel(Use<Assets>(), "level_11");
+    Rect maze = level.Bounds();
+    // The walls of the top row rise above it.
+    maze.max.y += 0.25f;
+    WaitUntil("the wolf's card", [] { return Find<Merita::AchievementDataObject>() != nullptr; });
+
+    for (const Vec2 screen : kScreens) {
+        Screen::SetSize(screen);
+        Step(0.05);
+        const auto* card = Find<Merita::AchievementDataObject>();
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(card->rewardText->Owner().IsActiveInHierarchy());
+
+        const Rect pixels = PixelsOf(card->Owner());
+        const Rect shown = pixels.Intersection({{}, screen});
+        EXPECT_EQ(shown, pixels) << "off the edge of " << screen.x << " x " << screen.y;
+        EXPECT_FALSE(pixels.Overlaps(Camera::Main()->ToScreen().Apply(maze)))
+            << screen.x << " x " << screen.y;
+        for (const Box& above : HudBoxes()) {
+            EXPECT_FALSE(pixels.Overlaps(above.pixels))
+                << above.name << " on " << screen.x << " x " << screen.y;
+        }
+    }
 }
 
 }  // namespace

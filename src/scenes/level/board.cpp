@@ -1,5 +1,7 @@
 #include "scenes/level/board.h"
 
+#include <optional>
+
 #include "core/rules/layers.h"
 #include "engine/render/renderer.h"
 #include "scenes/level/board_layout.h"
@@ -38,7 +40,7 @@ public:
     PieceRenderer(std::vector<BoardPiece> pieces, Vec2 origin) : pieces(std::move(pieces)), origin(origin) {}
 
     void Draw(const Brush& brush) const override {
-        const std::vector<Rect> hud = HudBoxes();
+        const std::vector<Rect> hud = HudBoxes(marks);
         for (const BoardPiece& piece : pieces) {
             const Affine local{{BoardPiece::kPixel, 0}, {0, BoardPiece::kPixel}, piece.centre - origin};
             if (!brush.Shows(Rect::Around({}, BoardPiece::kLargest), local)) continue;
@@ -49,21 +51,7 @@ public:
 
 private:
     // The HUD is built after the board.
-    void Start() override {
-        for (const Object* root : RootObjects()) {
-            for (KeepsSceneryClear* mark : root->GetAll<KeepsSceneryClear>())
-                marks.emplace_back(mark->Owner());
-        }
-    }
-
-    std::vector<Rect> HudBoxes() const {
-        std::vector<Rect> boxes;
-        for (const Ref<Object>& mark : marks) {
-            if (!mark || !mark->IsActiveInHierarchy()) continue;
-            if (const std::optional<Rect> box = DrawnBox(*mark)) boxes.push_back(*box);
-        }
-        return boxes;
-    }
+    void Start() override { marks = FindHudMarks(); }
 
     static bool IsUnder(const Affine& toScreen, const std::vector<Rect>& hud) {
         const Rect box = toScreen.Apply(Rect::Around({}, BoardPiece::kLargestScenery));
@@ -103,6 +91,23 @@ void BlockOutside(Object& walls, Rect maze) {
 }
 
 }  // namespace
+
+std::vector<Ref<Object>> FindHudMarks() {
+    std::vector<Ref<Object>> marks;
+    for (const Object* root : RootObjects()) {
+        for (KeepsSceneryClear* mark : root->GetAll<KeepsSceneryClear>()) marks.emplace_back(mark->Owner());
+    }
+    return marks;
+}
+
+std::vector<Rect> HudBoxes(const std::vector<Ref<Object>>& marks) {
+    std::vector<Rect> boxes;
+    for (const Ref<Object>& mark : marks) {
+        if (!mark || !mark->IsActiveInHierarchy()) continue;
+        if (const std::optional<Rect> box = DrawnBox(*mark)) boxes.push_back(*box);
+    }
+    return boxes;
+}
 
 Object& BuildBoard(const LevelData& level) {
     Object& board = BuildBoardPictures(level);
