@@ -13,8 +13,9 @@
 namespace frostrow {
 namespace {
 
-// 4:3, 16:9 and 21:9.
-constexpr std::array<Vec2, 3> kScreens{{{1440, 1080}, {1920, 1080}, {2520, 1080}}};
+// 4:3, 16:10, 16:9, 2:1 and 21:9.
+constexpr std::array<Vec2, 5> kScreens{
+    {{1440, 1080}, {1728, 1080}, {1920, 1080}, {2160, 1080}, {2520, 1080}}};
 // Larger than any plate or control: the shades and pages that fill the screen.
 constexpr float kLargestHudShare = 0.25f;
 
@@ -101,7 +102,7 @@ TEST_F(LevelLooks, NoSceneryStandsBehindTheHudOfAnyLevelOnAnyScreen) {
         }
     }
     // The land is not left bare.
-    EXPECT_GT(scenery, kLastLevel * 3 * 10);
+    EXPECT_GT(scenery, kLastLevel * static_cast<int>(kScreens.size()) * 10);
 }
 
 TEST_F(LevelLooks, TheCardOfAnEnemyMetInALevelOffersNoCoinsAndHidesNeitherTheMazeNorTheHud) {
