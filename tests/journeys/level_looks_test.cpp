@@ -7,7 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
 #include "meta/achievements/achievement_view.h"
+#include "meta/achievements/achievements_control.h"
 #include "support/journey.h"
 
 namespace frostrow {
@@ -111,6 +113,8 @@ TEST_F(LevelLooks, TheCardOfAnEnemyMetInALevelOffersNoCoinsAndHidesNeitherTheMaz
     Rect maze = level.Bounds();
     // The walls of the top row rise above it.
     maze.max.y += 0.25f;
+    const Object& cards = *Merita::AchievementsControl::Instance().achievementsGrid;
+    const std::tuple home{cards.LocalPosition(), cards.Scale(), cards.size};
     WaitUntil("the wolf's card", [] { return Find<Merita::AchievementDataObject>() != nullptr; });
 
     for (const Vec2 screen : kScreens) {
@@ -130,6 +134,11 @@ TEST_F(LevelLooks, TheCardOfAnEnemyMetInALevelOffersNoCoinsAndHidesNeitherTheMaz
                 << above.name << " on " << screen.x << " x " << screen.y;
         }
     }
+
+    // Elsewhere the cards are where they were.
+    Scenes::Load("Menu");
+    WaitForScene("Menu");
+    EXPECT_EQ(std::tuple(cards.LocalPosition(), cards.Scale(), cards.size), home);
 }
 
 }  // namespace
