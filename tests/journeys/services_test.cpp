@@ -13,7 +13,10 @@
 namespace frostrow {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
 
 class ServicesJourney : public Journey {
 protected:
@@ -46,9 +49,11 @@ protected:
 TEST_F(ServicesJourney, ANewPlayerCancelsThenMakesAProfileAndStartsTheTutorial) {
     Tap("Login.LoginFacebook");
     WaitForText("Profiles are local");
+    TakeHeard();
     Tap("ProfileDialog.Cancel");
     Tap("Login.LoginFacebook");
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cancelled=True")));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+    EXPECT_THAT(TakeHeard().log, Contains(Field(&Heard::Line::text, HasSubstr("Cancelled=True"))));
 
     WaitForText("Your name");
     drive.Type("  Ann ");
@@ -150,7 +155,7 @@ TEST_F(ServicesJourney, TheSignInPanelComesBackAfterACancelledLogin) {
     Script().profile = "Ann";
     Tap("SignInRequest.LoginGG");
     WaitForText("No scores yet");
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ServicesJourney, TheAdCardHoldsTheGameAndPaysOnlyAfterItsCountdown) {

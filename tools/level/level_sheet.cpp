@@ -83,9 +83,9 @@ void LevelSheet::Add(const LevelData& level, const LevelData::Wave& wave, std::s
         drawing.items.push_back({.toScreen = toScreen * place, .clip = panel, .content = picture});
     };
     const auto putBoard = [&](const std::vector<BoardPiece>& pieces) {
-        for (const auto& [picture, centre] : pieces) {
-            put(Affine::From(centre, 0, {BoardPiece::kPixel, BoardPiece::kPixel}),
-                {.picture = Keep(picture), .fit = Fit::Natural});
+        for (const BoardPiece& piece : pieces) {
+            put(Affine::From(piece.centre, 0, {BoardPiece::kPixel, BoardPiece::kPixel}),
+                {.picture = Keep(piece.picture), .fit = Fit::Natural});
         }
     };
 

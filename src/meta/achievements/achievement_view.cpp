@@ -16,6 +16,7 @@ void AchievementDataObject::Describe(const ProgressAchievement& achievement) {
     icon->picture = achievement.GetUnlockedIcon();
     rewardText->SetNumber(achievement.GetCoin());
     if (rewardText2) rewardText2->SetNumber(achievement.GetCoin());
+    if (coins) coins->SetActive(achievement.GetCoin() > 0);
 }
 
 void AchievementDataObject::UpdateLineProcess(int number, int total) {

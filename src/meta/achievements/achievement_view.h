@@ -20,6 +20,8 @@ public:
     Ref<Label> rewardText;
     Ref<Image> processBarFill;
     Ref<Label> processbarText;
+    // The popup's coin and amount, which show only for a reward of some coins.
+    Ref<Object> coins;
 
     // Only rows have the rest. The backgrounds and the right ends, while it cannot be claimed and while it
     // can.

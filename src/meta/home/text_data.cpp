@@ -50,7 +50,7 @@ void TextData::UpdateData() {
             return;
         case DataType::Level:
         case DataType::LevelInGame:
-            return textData->SetText(fmt::format("Level {:02}", GameData::LevelUnlock()));
+            return textData->SetTerm("level_map.level", fmt::format(" {:02}", GameData::LevelUnlock()));
         case DataType::Gold:
         case DataType::Live: return;
     }

@@ -118,7 +118,8 @@ void UIMenuController::CheckState() {
     const int unlocked = GameData::LevelUnlock();
     RedDotDaily->SetActive(IsDailyRewardDue());
     extraCoinsText->SetText(fmt::format("+{}", ExtraCoins()));
-    multiplierText->SetText(fmt::format("x{} Reward", xCount));
+    multiplierText->SetTerm("home.times_reward");
+    multiplierText->SetParameter("COUNT", std::to_string(xCount));
     levelText->SetTerm("LEVEL", fmt::format(" {}", result.winState ? result.levelWon : unlocked));
     levelWonMark->SetActive(result.winState);
 

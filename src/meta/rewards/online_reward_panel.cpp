@@ -10,9 +10,10 @@
 namespace frostrow {
 namespace {
 
-void PayCoins(int coins, std::string_view unit) {
+// The term's text holds {COUNT}.
+void PayCoins(int coins, std::string_view term) {
     GameData::Diamond.Add(coins);
-    ToastMgr::Instance().Show(fmt::format("+ {}{}", coins, unit));
+    ToastMgr::Instance().Show(Localization::Text(term, {{"COUNT", std::to_string(coins)}}));
 }
 
 void PayItems(int each) {
@@ -23,9 +24,9 @@ void PayItems(int each) {
 
 void Pay(int step, int times) {
     switch (step) {
-        case 0: return PayCoins(times * GameConfig::onlineCoinStep1, "Coins");
+        case 0: return PayCoins(times * GameConfig::onlineCoinStep1, "toast.plus_online_coins");
         case 1: return PayItems(times * GameConfig::onlineItemStep2);
-        default: return PayCoins(times * GameConfig::onlineDiamondStep3, "Diamonds");
+        default: return PayCoins(times * GameConfig::onlineDiamondStep3, "toast.plus_online_diamonds");
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
 #include "core/ui/toast_mgr.h"
+#include "engine/ui/localization.h"
 #include "services/facade/rewarded_offer.h"
 #include "services/facade/sdk.h"
 
@@ -19,7 +20,7 @@ void BuyCoin::BuyCoinPark3() {
     WatchVideo(*this, [this] {
         const int coins = SDK::ApiInfor().coin3;
         GameData::Diamond.Add(coins);
-        ToastMgr::Instance().Show(fmt::format("+{} Coin", coins));
+        ToastMgr::Instance().Show(Localization::Text("toast.plus_coin", {{"COUNT", std::to_string(coins)}}));
         PostEvent(*this, EventID::UpdateData);
     });
 }

@@ -8,6 +8,7 @@
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "engine/render/camera.h"
+#include "engine/ui/localization.h"
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/hud/ui_controller_wlan.h"
 #include "netplay/level/level_manager_of_level.h"
@@ -148,9 +149,11 @@ void VictoryPanelLevel::PayCoinsAgain() {
     const int coins = LevelManagerOfLevel::Instance().cointColect;
     OrvoAnalytic::e_inGameCashflow(ChannelID::VictoryPopup, GameCurrency::Coin, coins, GameEarnType::Earn,
                                    details);
-    ToastMgr::Instance().Show(fmt::format("+ {} COINS", coins));
-    After(kBetweenToasts,
-          [] { ToastMgr::Instance().Show(fmt::format("+ {} Diamonds", GameConfig::diamondAdsVictory)); });
+    ToastMgr::Instance().Show(Localization::Text("toast.plus_coins", {{"COUNT", std::to_string(coins)}}));
+    After(kBetweenToasts, [] {
+        ToastMgr::Instance().Show(Localization::Text(
+            "toast.plus_diamonds", {{"COUNT", std::to_string(GameConfig::diamondAdsVictory)}}));
+    });
     GameData::Diamond.Add(coins + GameConfig::diamondAdsVictory);
     fullStart->SetInteractable(false);
     getDiamondAds->Owner().SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "core/data/game_data.h"
 #include "engine/scene/time.h"
+#include "engine/ui/localization.h"
 #include "netplay/session/network_manager_korvel.h"
 
 namespace frostrow::WLanKorvel {
@@ -13,6 +14,16 @@ constexpr int kRoomIds = 1'000'000;
 constexpr std::size_t kMaxRooms = 32;
 
 }  // namespace
+
+std::string NetworkDiscoveryHUDKorvel::ShownMapName(const std::string& name) {
+    for (const auto& [english, term] :
+         {std::pair{"Map ", "lobby.map"}, std::pair{"Level ", "level_map.level"}}) {
+        const std::string_view prefix = english;
+        if (name.starts_with(prefix) && name.size() > prefix.size())
+            return Localization::Text(term) + name.substr(prefix.size() - 1);
+    }
+    return name;
+}
 
 std::string NetworkDiscoveryHUDKorvel::EditNameLevelView(const std::string& nameLevel) {
     const std::size_t separator = nameLevel.find('_');

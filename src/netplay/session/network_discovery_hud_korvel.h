@@ -16,6 +16,8 @@ class NetworkDiscoveryHUDKorvel final : public SceneSingleton<NetworkDiscoveryHU
 public:
     // "level_12" reads "Level 12"; other names stay as they are.
     static std::string EditNameLevelView(const std::string& nameLevel);
+    // A name as the lobby sends it, "Map 3" or "Level 12", in the player's language; others stay as they are.
+    static std::string ShownMapName(const std::string& name);
 
     // Starts a search in place of any earlier one, and ends it with ShowListServer if there is a viewList.
     void FindServer(std::function<void()> viewList);

@@ -6,6 +6,7 @@
 #include "core/ui/fade_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/localization.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_manager_korvel.h"
 #include "services/facade/sdk.h"
@@ -19,9 +20,9 @@ NetworkDiscoveryHUDKorvel& Hud() { return NetworkDiscoveryHUDKorvel::Instance();
 
 std::string ItemListRoom::ModeText(ModePlay mode) {
     switch (mode) {
-        case ModePlay::NoMode: return "No Mode";
-        case ModePlay::SecretMap: return "Secret Map";
-        default: return "Level Map";
+        case ModePlay::NoMode: return Localization::Text("room.no_mode");
+        case ModePlay::SecretMap: return Localization::Text("room.secret_map");
+        default: return Localization::Text("room.level_map");
     }
 }
 
@@ -41,7 +42,8 @@ void ItemListRoom::AddClickButton(const ServerResponseKorvel& found) {
     nameServer->SetText(info.nameRoom.value_or(""));
     imgSkin->SetSkin(Hud().SkinPicture(info.indexSkin));
     nameMap->SetText(ModeText(info.modePlay) + ": " +
-                     NetworkDiscoveryHUDKorvel::EditNameLevelView(info.nameMap.value_or("")));
+                     NetworkDiscoveryHUDKorvel::ShownMapName(
+                         NetworkDiscoveryHUDKorvel::EditNameLevelView(info.nameMap.value_or(""))));
     numberPlayer->SetText(fmt::format("{}/{}", info.numberPlayer, kRoomSize));
 }
 

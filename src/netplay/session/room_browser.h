@@ -17,7 +17,7 @@ namespace frostrow::WLanKorvel {
 // One room of the browser's list.
 class ItemListRoom final : public Component {
 public:
-    // "No Mode", "Secret Map" or "Level Map".
+    // "No Mode", "Secret Map" or "Level Map", in the player's language.
     static std::string ModeText(ModePlay mode);
     // The host of a join address: "enet://10.0.0.7:7777" gives "10.0.0.7".
     static std::string SplitIp(const std::string& uri);

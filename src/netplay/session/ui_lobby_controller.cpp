@@ -15,8 +15,8 @@ namespace {
 
 NetworkManagerKorvel& Manager() { return NetworkManagerKorvel::Instance(); }
 
-void SetCaption(const Button& button, const std::string& text) {
-    button.Owner().GetAll<Label>().at(0)->SetText(text);
+void SetCaption(const Button& button, const std::string& term) {
+    button.Owner().GetAll<Label>().at(0)->SetTerm(term);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void SlotRoom::SetItemRoom(bool isServer, int slot, bool hasAuthority) {
     checkReadly->SetActive(slot == 0);
 }
 
-void MapInfo::Start() { mapNameTMP->SetText(mapName); }
+void MapInfo::Start() { mapNameTMP->SetText(NetworkDiscoveryHUDKorvel::ShownMapName(mapName)); }
 
 void MapInfo::OnClickMap() {
     PlaySound("button");
@@ -76,8 +76,8 @@ void UILobbyController::OnEnable() {
 
 void UILobbyController::Start() {
     details = OrvoAnalytic::ProgressDetails();
-    if (GameData::CheckPlayModeLevel()) SetCaption(*btnChange, "Change Level");
-    if (GameData::PlayModeBigMap()) SetCaption(*btnChange, "Change Map");
+    if (GameData::CheckPlayModeLevel()) SetCaption(*btnChange, "lobby.change_level");
+    if (GameData::PlayModeBigMap()) SetCaption(*btnChange, "lobby.change_map");
 }
 
 void UILobbyController::Update() {
@@ -223,12 +223,14 @@ void UILobbyController::ViewModePlay(ModePlay mode, bool isServer) {
 
 void UILobbyController::SetChangeButton(ModePlay mode) {
     const bool level = mode == ModePlay::LevelMap;
-    SetCaption(*btnChange, level ? "Change Level" : "Change Map");
+    SetCaption(*btnChange, level ? "lobby.change_level" : "lobby.change_map");
     btnChange->OnClick("UILobbyController.ChangeMapOrLevel", *this,
                        [this, level] { level ? OnClickChangeLevel() : OnClickChangeMap(); });
 }
 
-void UILobbyController::ChangeNameMap(const std::string& name) { nameMap->SetText(name); }
+void UILobbyController::ChangeNameMap(const std::string& name) {
+    nameMap->SetText(NetworkDiscoveryHUDKorvel::ShownMapName(name));
+}
 
 void UILobbyController::LeaveAsHost() {
     Static<AfterLevel>().isFirstPlay = true;

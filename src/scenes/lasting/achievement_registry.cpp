@@ -18,8 +18,9 @@ void FurnishPopup(Object& popup) {
     popup.alpha = 0;
     AddPicture(popup, Toned("ui/card", Tone::Gold), Fill());
     AchievementDataObject& view = AddAchievementView(popup, 130);
-    AddPicture(popup, "icon/coin", Right(-72, 20, 48, 48));
-    view.rewardText = AddText(popup, "", Right(-72, -24, 110, 40), Ink(32));
+    view.coins = AddBox(popup, "Reward");
+    AddPicture(*view.coins, "icon/coin", Right(-72, 20, 48, 48));
+    view.rewardText = AddText(*view.coins, "", Right(-72, -24, 110, 40), Ink(32));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "scenes/level/board.h"
 
+#include <optional>
+
 #include "core/rules/layers.h"
 #include "engine/render/renderer.h"
 #include "scenes/level/board_layout.h"
@@ -15,6 +17,22 @@ constexpr Vec2 kColliderInset{0.1f, 0.1f};
 // How far the blocked land reaches: farther than anything hops or probes from inside.
 constexpr float kOutsideDepth = 4;
 
+// In pixels: the box of the object and of all below it that is drawn, shown or not.
+std::optional<Rect> DrawnBox(const Object& object) {
+    std::optional<Rect> box;
+    if (object.Get<Visual>()) {
+        box = (Screen::SpaceOf(object) * object.ToWorld()).Apply(Rect::Around({}, object.Size()));
+    }
+    for (const auto& child : object.ChildList()) {
+        const std::optional<Rect> inner = DrawnBox(*child);
+        if (!inner) continue;
+        box = box ? Rect{{std::min(box->min.x, inner->min.x), std::min(box->min.y, inner->min.y)},
+                         {std::max(box->max.x, inner->max.x), std::max(box->max.y, inner->max.y)}}
+                  : *inner;
+    }
+    return box;
+}
+
 // Draws many pieces for the cost of one object.
 class PieceRenderer final : public Renderer {
 public:
@@ -22,16 +40,27 @@ public:
     PieceRenderer(std::vector<BoardPiece> pieces, Vec2 origin) : pieces(std::move(pieces)), origin(origin) {}
 
     void Draw(const Brush& brush) const override {
+        const std::vector<Rect> hud = HudBoxes(marks);
         for (const BoardPiece& piece : pieces) {
             const Affine local{{BoardPiece::kPixel, 0}, {0, BoardPiece::kPixel}, piece.centre - origin};
-            if (brush.Shows(Rect::Around({}, BoardPiece::kLargest), local))
-                brush.Picture({.picture = piece.picture, .fit = Fit::Natural}, {}, local);
+            if (!brush.Shows(Rect::Around({}, BoardPiece::kLargest), local)) continue;
+            if (piece.scenery && IsUnder(brush.ToScreen() * local, hud)) continue;
+            brush.Picture({.picture = piece.picture, .fit = Fit::Natural}, {}, local);
         }
     }
 
 private:
+    // The HUD is built after the board.
+    void Start() override { marks = FindHudMarks(); }
+
+    static bool IsUnder(const Affine& toScreen, const std::vector<Rect>& hud) {
+        const Rect box = toScreen.Apply(Rect::Around({}, BoardPiece::kLargestScenery));
+        return std::ranges::any_of(hud, [box](Rect above) { return above.Overlaps(box); });
+    }
+
     std::vector<BoardPiece> pieces;
     Vec2 origin;
+    std::vector<Ref<Object>> marks;
 };
 
 void Block(Object& walls, Rect area) {
@@ -62,6 +91,23 @@ void BlockOutside(Object& walls, Rect maze) {
 }
 
 }  // namespace
+
+std::vector<Ref<Object>> FindHudMarks() {
+    std::vector<Ref<Object>> marks;
+    for (const Object* root : RootObjects()) {
+        for (KeepsSceneryClear* mark : root->GetAll<KeepsSceneryClear>()) marks.emplace_back(mark->Owner());
+    }
+    return marks;
+}
+
+std::vector<Rect> HudBoxes(const std::vector<Ref<Object>>& marks) {
+    std::vector<Rect> boxes;
+    for (const Ref<Object>& mark : marks) {
+        if (!mark || !mark->IsActiveInHierarchy()) continue;
+        if (const std::optional<Rect> box = DrawnBox(*mark)) boxes.push_back(*box);
+    }
+    return boxes;
+}
 
 Object& BuildBoard(const LevelData& level) {
     Object& board = BuildBoardPictures(level);

@@ -185,7 +185,8 @@ void Decorator::PlantScenery() {
             const Vec2 foot = level.Bounds().Centre() + spot + Jitter(kSceneryJitter);
             if (Chance(kSceneryChance) &&
                 terrain.IsAllLand({foot + kSceneryRoom.min, foot + kSceneryRoom.max}))
-                layout.ground.push_back({Own("scenery", random.Pick(kSceneryMix)), foot + kSceneryOffset});
+                layout.ground.push_back(
+                    {Own("scenery", random.Pick(kSceneryMix)), foot + kSceneryOffset, true});
         }
     }
 }

@@ -13,9 +13,13 @@ struct BoardPiece {
     static constexpr float kPixel = 1.0f / 128;
     // In pixels; no picture is larger.
     static constexpr Vec2 kLargest{640, 640};
+    // In pixels, the widest and tallest picture of scenery.
+    static constexpr Vec2 kLargestScenery{272, 320};
 
     std::string picture;
     Vec2 centre;
+    // Stands on the land outside the maze, and is left out where the HUD would lie over it.
+    bool scenery = false;
 
     friend bool operator==(const BoardPiece&, const BoardPiece&) = default;
 };

@@ -2,6 +2,7 @@
 
 #include "core/data/campaign.h"
 #include "core/level/level_scene.h"
+#include "scenes/level/board.h"
 #include "scenes/level/chest_page.h"
 #include "scenes/level/hud_parts.h"
 #include "scenes/level/networked_maze.h"
@@ -25,6 +26,7 @@ void BuildCampaignScene() {
     NetworkedHud hud = BuildNetworkedHud(*level, manager);
     hud.title.SetTerm("LEVEL", " " + LevelScene::NumberText());
     manager.scoreText = AddCounter(hud.displays, "icon/trophy", TopLeft(175, -56, 250, 72));
+    KeepSceneryClearOf(*manager.scoreText->Owner().Parent());
     manager.starCountUI = AddStarRow(hud.displays, Top(-450, -56, 0, 80));
     AddKeyRow(hud.displays, Top(450, -56, 0, 80));
     AddResultPages(hud, manager);

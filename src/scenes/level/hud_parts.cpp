@@ -3,6 +3,7 @@
 #include "core/data/star_record.h"
 #include "core/level/pickups.h"
 #include "core/level/power_ups.h"
+#include "scenes/level/board.h"
 
 namespace frostrow {
 
@@ -28,7 +29,9 @@ Object& AddSlots(Node parent, Place place, const std::vector<std::string>& pictu
     const int count = static_cast<int>(pictures.size());
     const float pitch = place.size.y * kSlotPitch;
     place.size.x = pitch * static_cast<float>(count) + place.size.y * kCapsuleEnds;
-    Object& row = AddBox(AddPicture(parent, "ui/pill", place), "Slots");
+    Image& capsule = AddPicture(parent, "ui/pill", place);
+    KeepSceneryClearOf(capsule.Owner());
+    Object& row = AddBox(capsule, "Slots");
     for (int i = 0; i < count; ++i)
         AddPicture(row, pictures[i], At(Spread(i, count, pitch), 0, pitch, pitch));
     return row;
@@ -37,8 +40,11 @@ Object& AddSlots(Node parent, Place place, const std::vector<std::string>& pictu
 }  // namespace
 
 PowerUpBars AddPowerUpBars(Node parent) {
-    return {AddPowerUpBar<TimeShield>(parent, "icon/shield", Tone::Blue, -190),
-            AddPowerUpBar<TimeSpeed>(parent, "icon/speed", Tone::Gold, -275)};
+    // Keeps their place clear while they are hidden, so that the scenery does not change when one shows.
+    Object& place = AddBox(parent, "PowerUpBars");
+    KeepSceneryClearOf(place);
+    return {AddPowerUpBar<TimeShield>(place, "icon/shield", Tone::Blue, -190),
+            AddPowerUpBar<TimeSpeed>(place, "icon/speed", Tone::Gold, -275)};
 }
 
 Tundrel::Key& AddKeyRow(Node parent, Place place) {

@@ -2,6 +2,8 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
+#include "meta/achievements/achievements_control.h"
+#include "scenes/level/board.h"
 
 namespace frostrow {
 
@@ -58,6 +60,122 @@ void MazeFraming::Frame() {
     controller->offset = controller->bounds->Centre() - maze.Centre();
 }
 
+// Moves the cards of unlocked achievements, while a level is played, to where they hide neither the maze nor
+// the HUD: as large as they may be there, narrower if need be, and as near as can be to the middle of the
+// bottom edge, where the rest of the game shows them. They go back when the level ends, or when there is no
+// such room.
+class NoticeSpot final : public Component {
+public:
+    explicit NoticeSpot(Rect maze) : maze(maze) {}
+
+private:
+    // In the units of a page.
+    static constexpr float kMargin = 8;
+    static constexpr float kSmallestScale = 0.55f;
+    static constexpr float kScaleStep = 0.05f;
+    static constexpr float kNarrowest = 400;
+    static constexpr float kWidthStep = 40;
+    // In pixels.
+    static constexpr float kSearchStep = 16;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDisable() override { GoBack(); }
+    void Place(Vec2 card, std::vector<Rect> taken);
+    void FitCards();
+    std::optional<Vec2> FreeSpot(Vec2 card, const std::vector<Rect>& taken) const;
+    void GoBack();
+
+    Rect maze;
+    Ref<Object> grid;
+    std::vector<Ref<Object>> marks;
+    Vec2 homePosition;
+    Vec2 homeScale;
+    // As the popups' template makes them, and while they are placed.
+    float cardWidth = 0;
+    std::optional<float> width;
+    // What the cards were placed for, while they show: the screen and the HUD. A maze that the camera
+    // follows moves all the time, and is not waited for.
+    std::optional<std::pair<Vec2, std::vector<Rect>>> placedFor;
+};
+
+void NoticeSpot::Start() {
+    const auto* registry = Find<Merita::AchievementsControl>();
+    if (!registry || !registry->achievementsGrid) return;
+    grid = registry->achievementsGrid;
+    homePosition = grid->LocalPosition();
+    homeScale = grid->Scale();
+    marks = FindHudMarks();
+}
+
+void NoticeSpot::LateUpdate() {
+    if (!grid) return;
+    const auto& cards = grid->ChildList();
+    const auto shown = std::ranges::find_if(cards, [](const auto& card) { return card->IsActive(); });
+    if (shown == cards.end()) {
+        placedFor.reset();
+        return;
+    }
+    std::pair<Vec2, std::vector<Rect>> now{Screen::Size(), HudBoxes(marks)};
+    if (placedFor != now) {
+        placedFor = std::move(now);
+        Place((*shown)->Size(), placedFor->second);
+    }
+    FitCards();
+}
+
+void NoticeSpot::FitCards() {
+    if (!width) return;
+    grid->size.x = *width;
+    for (const auto& card : grid->ChildList()) card->size.x = *width;
+}
+
+void NoticeSpot::Place(Vec2 card, std::vector<Rect> taken) {
+    const Camera* camera = Camera::Main();
+    if (!camera) return GoBack();
+    taken.push_back(camera->ToScreen().Apply(maze));
+    const float pixelsPerUnit = Screen::SpaceOf(*grid).xAxis.x;
+    if (!width) cardWidth = card.x;
+    for (float scale = homeScale.x; scale >= kSmallestScale; scale -= kScaleStep) {
+        for (float narrower = cardWidth; narrower >= kNarrowest; narrower -= kWidthStep) {
+            const Vec2 pixels = (Vec2{narrower, card.y} * scale + Vec2{kMargin, kMargin} * 2) * pixelsPerUnit;
+            const std::optional<Vec2> foot = FreeSpot(pixels, taken);
+            if (!foot) continue;
+            width = narrower;
+            grid->SetScale(scale);
+            grid->SetPosition(Screen::PositionAt(*foot - Vec2{0, kMargin * pixelsPerUnit}, *grid));
+            return;
+        }
+    }
+    GoBack();
+}
+
+// The middle of the lower edge of the free box of that size nearest to the middle of the screen's.
+std::optional<Vec2> NoticeSpot::FreeSpot(Vec2 card, const std::vector<Rect>& taken) const {
+    const Vec2 screen = Screen::Size();
+    const Vec2 preferred{screen.x / 2, screen.y};
+    std::optional<Vec2> best;
+    for (float y = card.y; y <= screen.y; y += kSearchStep) {
+        for (float x = card.x / 2; x <= screen.x - card.x / 2; x += kSearchStep) {
+            const Rect box{{x - card.x / 2, y - card.y}, {x + card.x / 2, y}};
+            if (std::ranges::any_of(taken, [box](Rect other) { return other.Overlaps(box); })) continue;
+            if (!best || Distance({x, y}, preferred) < Distance(*best, preferred)) best = Vec2{x, y};
+        }
+    }
+    return best;
+}
+
+void NoticeSpot::GoBack() {
+    if (!grid) return;
+    if (width) {
+        grid->size.x = cardWidth;
+        for (const auto& card : grid->ChildList()) card->size.x = cardWidth;
+    }
+    width.reset();
+    grid->SetLocalPosition(homePosition);
+    grid->SetScale(homeScale);
+}
+
 }  // namespace
 
 CameraController& BuildLevelCamera(const LevelData& level) {
@@ -71,6 +189,7 @@ CameraController& BuildLevelCamera(const LevelData& level) {
     Rect maze = level.Bounds();
     maze.max.y += kWallRise;
     object.Add<MazeFraming>(maze, camera, controller);
+    object.Add<NoticeSpot>(maze);
     return controller;
 }
 

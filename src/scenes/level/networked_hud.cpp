@@ -4,6 +4,7 @@
 #include "engine/ui/input.h"
 #include "netplay/hud/controll_ui_setting_wlan.h"
 #include "netplay/hud/ui_fruit_level.h"
+#include "scenes/level/board.h"
 #include "scenes/level/hud_parts.h"
 #include "scenes/level/pad.h"
 #include "scenes/level/pause_pages.h"
@@ -84,8 +85,9 @@ NetworkedHud BuildNetworkedHud(const LevelData& level, LevelManagerBase& manager
 
     Pages pages(canvas, false);
     Object& play = pages.AddDefault("GamePlay");
-    AnswersEscape(AddIconButton(play, "icon/pause", TopRight(-84, -70, 112, 112)))
-        .Calls<&UIControllerWLan::PauseClick>(controller);
+    Button& pause = AnswersEscape(AddIconButton(play, "icon/pause", TopRight(-84, -70, 112, 112)))
+                        .Calls<&UIControllerWLan::PauseClick>(controller);
+    KeepSceneryClearOf(pause.Owner());
     AddControlsPage(pages, controller);
     // In front of the editor, whose shade must not hide it, and behind every popup.
     AddControlPad(*play.Parent());

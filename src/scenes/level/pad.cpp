@@ -4,6 +4,7 @@
 #include "core/level/control_effects.h"
 #include "core/ui/buttons.h"
 #include "engine/ui/input.h"
+#include "scenes/level/board.h"
 
 namespace frostrow {
 
@@ -125,6 +126,9 @@ Pad BuildPad(Node parent) {
                 images),
         images};
     for (const Ref<Image>& image : images) image->color.a = GameData::Opacity();
+    for (Object* control : {&pad.directionButtons, &pad.joystick.Owner(), &pad.ice.Owner(),
+                            &pad.shield.Owner(), &pad.speed.Owner()})
+        KeepSceneryClearOf(*control);
     return pad;
 }
 

@@ -5,6 +5,7 @@
 #include "netplay/hud/versus_panels.h"
 #include "netplay/level/level_manager_wlan.h"
 #include "scenes/kit/prizes.h"
+#include "scenes/level/board.h"
 #include "scenes/level/networked_hud.h"
 #include "scenes/level/networked_maze.h"
 
@@ -33,6 +34,7 @@ struct ScoreCard {
 
 ScoreCard AddScoreCard(Node parent, Place place, Tone tone, bool left) {
     Image& card = AddPicture(parent, Toned("ui/card", tone), place);
+    KeepSceneryClearOf(card.Owner());
     const float outer = left ? -1 : 1;
     AddPicture(card, "ui/round", At(outer * 150, 0, 104, 104));
     Rig& avatar = AddSkinFigure(card, 0, {outer * 150, -40}, 0.55f);
@@ -112,6 +114,7 @@ void BuildVersusScene() {
     NetworkedHud hud = BuildNetworkedHud(*level, manager);
     hud.title.SetText(MapCaption(Scenes::Active().name));
     hud.controller.time = AddCounter(hud.displays, "icon/clock", Top(0, -158, 250, 68));
+    KeepSceneryClearOf(*hud.controller.time->Owner().Parent());
     AddScoreBar(hud.displays);
     AddRevivePage(hud.pages, hud.controller);
     AddVictoryPage(hud.pages, manager);

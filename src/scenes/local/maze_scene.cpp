@@ -120,6 +120,8 @@ void AddCameraButtons(Object& hud, MazeSpawner& spawner) {
         follow.Owner().SetActive(!following);
     };
     show(true);
+    KeepSceneryClearOf(overview.Owner());
+    KeepSceneryClearOf(follow.Owner());
     overview.OnClick("", hud, [show] { show(false); });
     follow.OnClick("", hud, [show] { show(true); });
 }
@@ -132,10 +134,13 @@ void AddHud(Object& hud, GamePlayUIController& game, MazeSpawner& spawner) {
     game.timeText = AddCounter(hud, "icon/clock", Top(0, -66, 320, 80));
     game.fruitCountText = AddCounter(hud, "fruit/banana", TopLeft(160, -66, 210, 80));
     AddCameraButtons(hud, spawner);
-    Clicks(AddIconButton(hud, "icon/refresh", TopRight(-345, -76, 110, 110)))
-        .Calls<&GamePlayUIController::Replay>(game);
-    Clicks(AnswersEscape(AddIconButton(hud, "icon/pause", TopRight(-85, -76, 110, 110))))
-        .Calls<&GamePlayUIController::PauseGame>(game);
+    Button& replay = Clicks(AddIconButton(hud, "icon/refresh", TopRight(-345, -76, 110, 110)))
+                         .Calls<&GamePlayUIController::Replay>(game);
+    Button& pause = Clicks(AnswersEscape(AddIconButton(hud, "icon/pause", TopRight(-85, -76, 110, 110))))
+                        .Calls<&GamePlayUIController::PauseGame>(game);
+    for (Object* widget : {game.timeText->Owner().Parent(), game.fruitCountText->Owner().Parent(),
+                           &replay.Owner(), &pause.Owner()})
+        KeepSceneryClearOf(*widget);
 }
 
 void AddPausePanel(Object& canvas, GamePlayUIController& game) {

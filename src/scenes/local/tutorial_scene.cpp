@@ -5,6 +5,7 @@
 #include "core/tutorial/lessons.h"
 #include "core/tutorial/tutorial.h"
 #include "core/ui/toast_mgr.h"
+#include "scenes/level/board.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/level/networked_maze.h"
 #include "scenes/local/local_level.h"
@@ -125,6 +126,7 @@ Object& AddControlsPanel(Node parent) {
 
 void AddControlsHelp(Object& hud, Object& hintHand) {
     Button& button = Clicks(AddIconButton(hud, "icon/info", TopRight(-345, -70, 96, 96)));
+    KeepSceneryClearOf(button.Owner());
     auto& help = button.Owner().Add<TutorialButton>();
     button.Calls<&TutorialButton::ClickTutorial>(help);
     help.hand = AddHand(AddBox(button, "Tip", At(14, -26)), 60);
@@ -146,13 +148,16 @@ void BuildTutorial(const LevelData& data) {
 
     auto& tutorial = Object::Create("Tutorial").Add<Tutorial>();
     tutorial.panelTutorial = AddBox(level.hud, "Hints", Top(-40, -96, 1080, 156));
+    KeepSceneryClearOf(*tutorial.panelTutorial);
     tutorial.hand = AddHand(level.hud, 130);
     tutorial.buttonShield = level.pad.shield.Owner();
     tutorial.buttonSpeed = level.pad.speed.Owner();
     AddLessons(level, tutorial, BuildTarget(data.starts.back()));
 
-    Clicks(AddButton(level.hud, Term{"tutorial.skip"}, TopRight(-155, -70, 250, 96), Tone::Blue, "icon/skip"))
-        .Calls<&Tutorial::Skip>(tutorial);
+    Button& skip = Clicks(
+        AddButton(level.hud, Term{"tutorial.skip"}, TopRight(-155, -70, 250, 96), Tone::Blue, "icon/skip"));
+    skip.Calls<&Tutorial::Skip>(tutorial);
+    KeepSceneryClearOf(skip.Owner());
     AddControlsHelp(level.hud, *tutorial.hand);
     AddRevivePage(level.pages);
     // The manager words the tutorial's caption, but leaves it to the scene to show it.

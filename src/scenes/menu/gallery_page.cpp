@@ -10,10 +10,10 @@ using namespace Kit;
 namespace {
 
 // By encounter.
-constexpr std::array kPortraits{"enemy/walker",        "enemy/shifter",      "enemy/roller",
-                                "enemy/burrower",      "enemy/chaser",       "enemy/jumper",
-                                "enemy/block_breaker", "enemy/ring_breaker", "enemy/row_breaker",
-                                "enemy/fire",          "pickup/fire_spot"};
+constexpr std::array kPortraits{"enemy/walker",        "enemy/shifter",          "enemy/roller",
+                                "enemy/burrower",      "enemy/chaser",           "enemy/jumper",
+                                "enemy/block_breaker", "enemy/ring_breaker",     "enemy/row_breaker",
+                                "enemy/fire",          "pickup/fire_spot_figure"};
 constexpr int kEntries = kPortraits.size();
 static_assert(kEntries == Encounter::kLast - Encounter::kFirst + 1);
 constexpr int kInFirstRow = 6;
@@ -78,6 +78,8 @@ void AddGalleryEntry(Object& panel, PanelInfoEnemy& card, int index) {
 }
 
 }  // namespace
+
+std::span<const char* const> GalleryFigures() { return kPortraits; }
 
 void AddGalleryPage(Menu& menu) {
     const Menu::Screen screen = menu.AddScreen("GalleryPage", Term{"gallery.title"});

@@ -119,7 +119,7 @@ void AddPlayButtons(Menu& menu) {
                              .Owner();
     AddMultipliedReward(menu);
 
-    Label& onward = AddText(menu.home, "Tap to continue", Bottom(0, 34, 520, 64), Outlined(38));
+    Label& onward = AddText(menu.home, Term{"home.tap_to_continue"}, Bottom(0, 34, 520, 64), Outlined(38));
     MakeButton(onward).Calls<&Controller::SetNext>(controller);
     controller.NothanksBtn = onward.Owner();
     for (const Ref<Object>& later : {controller.SkipBtn, controller.X2RewardBtn, controller.NothanksBtn}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "scenes/menu/menu.h"
 
 // The pieces of the scene "Menu".
@@ -16,6 +18,8 @@ void AddSkinPage(Menu& menu);
 void AddSkinCarousel(Menu& menu);
 void AddShopPage(Menu& menu);
 void AddGalleryPage(Menu& menu);
+// The pictures of what the gallery shows, one for each encounter; an encounter not met yet is its shadow.
+std::span<const char* const> GalleryFigures();
 void AddSettingsPage(Menu& menu);
 void AddLanguagePage(Menu& menu);
 void AddDailyRewardPage(Menu& menu);

@@ -123,7 +123,8 @@ void AddModeCard(UILobbyController& lobby, Object& canvas) {
     lobby.imgSelectMode = AddPicture(card, "icon/map", At(0, 120, 190, 190));
     lobby.imgMode = {"icon/versus", "icon/map"};
     lobby.nameMap = AddText(card, "", At(0, -20, 560, 64), Ink(46));
-    lobby.btnChange = AddButton(card, "Change Level", At(0, -112, 420, 100), Tone::Blue, "icon/next");
+    lobby.btnChange =
+        AddButton(card, Term{"lobby.change_level"}, At(0, -112, 420, 100), Tone::Blue, "icon/next");
     lobby.btnSelectMode =
         AddButton(card, Term{"lobby.mode"}, Bottom(0, 90, 420, 100), Tone::Purple, "icon/settings");
     Clicks(*lobby.btnChange);

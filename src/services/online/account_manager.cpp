@@ -26,7 +26,12 @@ bool ValidateResult(const std::string& kind, const SocialResult& result) {
     const std::string line =
         WithoutToken(fmt::format("{} is invalid (Cancelled={}, Error={}, JSON={})", kind,
                                  Spelled(result.cancelled), result.error, ToJson(values)));
-    Log::Error("{}", Without(line, result.Value("access_token")));
+    // A player who closes the login has changed their mind, which is nothing to report as a fault.
+    if (result.cancelled && result.error.empty()) {
+        Log::Info("{}", Without(line, result.Value("access_token")));
+    } else {
+        Log::Error("{}", Without(line, result.Value("access_token")));
+    }
     return false;
 }
 

@@ -100,7 +100,7 @@ void SettingAvatar::GetUserAvatarSuccess() {
 }
 
 void SettingAvatar::ShowAccount() {
-    userName->SetText("User name");
+    userName->SetTerm("account.user_name");
     userAvatar->picture = imageDefaultAvatar;
     if (FacebookAndPlayFabManager::Instance().IsLoggedOnFacebook()) SetDataFacebookInAvatar();
     CheckFaceBookLogin();

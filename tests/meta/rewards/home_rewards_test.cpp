@@ -3,6 +3,7 @@
 #include "engine/ports/store.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
+#include "engine/ui/localization.h"
 #include "meta/rewards/daily_reward.h"
 #include "meta/rewards/gift_code_scripts.h"
 #include "meta/rewards/lucky_box.h"
@@ -182,6 +183,28 @@ TEST_F(GiftCodes, EachCodePaysOnceWhateverItsCase) {
     Step(0.1);
     EXPECT_TRUE(Shows("You Have Used The Code"));
     EXPECT_EQ(GameData::Speed(), 5 + 2);
+}
+
+TEST_F(GiftCodes, TheirToastsAreInThePlayersLanguage) {
+    for (const std::string& language : Localization::Languages()) {
+        Localization::SetLanguage(language);
+        const Localization::Terms& terms = Localization::TermsOf(language);
+        OpenCodes();
+        // The second time a code is used.
+        for (const auto& [code, toast] : {std::pair{"nothing", "toast.Invalid Code"},
+                                          {"zoom", ""},
+                                          {"zoom", "toast.You Have Used The Code"}}) {
+            Redeem(code);
+            Step(0.1);
+            if (*toast) {
+                ASSERT_TRUE(terms.contains(toast)) << language;
+                EXPECT_TRUE(Shows(terms.at(toast))) << language;
+            }
+            Find<GiftCodeScripts>()->inputField->SetText("");
+            Find<GiftCodeScripts>()->CloseGift();
+        }
+        Restart();
+    }
 }
 
 TEST_F(GiftCodes, TheToastOfAWrongCodeLeavesTheFieldAndTheButtonFree) {

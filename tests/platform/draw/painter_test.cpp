@@ -398,5 +398,20 @@ TEST(ShippedArtTest, EveryPictureCanBeDrawn) {
     }
 }
 
+// The plates of the HUD lie over the land of a level, which must not show through.
+TEST(ShippedArtTest, ThePlatesOfTheHudHideWhatIsBehindThem) {
+    const Assets assets("assets");
+    PictureLibrary pictures(assets, [](const std::string& line) { ADD_FAILURE() << line; });
+    Offscreen screen(PixelSize{80, 80}, pictures, ShippedFiles::Locate().font);
+    const auto middleOver = [&screen](Color behind) {
+        const Affine centre = Affine::From({40, 40}, 0, {1, -1});
+        screen.Paint({Color::Hex(0),
+                      {{.toScreen = centre, .tint = behind, .content = PictureDraw{"", {80, 80}}},
+                       {.toScreen = centre, .content = PictureDraw{"ui/pill", {80, 40}}}}});
+        return screen.PixelAt(40, 40);
+    };
+    EXPECT_EQ(middleOver(Color::Hex(0xffffff)), middleOver(Color::Hex(0x000000)));
+}
+
 }  // namespace
 }  // namespace frostrow

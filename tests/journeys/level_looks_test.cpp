@@ -1,0 +1,145 @@
+#include <regex>
+
+#include "core/data/campaign.h"
+#include "core/data/game_data.h"
+#include "core/rules/level_file.h"
+#include "engine/ports/assets.h"
+#include "engine/render/camera.h"
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scenes.h"
+#include "meta/achievements/achievement_view.h"
+#include "meta/achievements/achievements_control.h"
+#include "support/journey.h"
+
+namespace frostrow {
+namespace {
+
+// 4:3, 16:10, 16:9, 2:1 and 21:9.
+constexpr std::array<Vec2, 5> kScreens{
+    {{1440, 1080}, {1728, 1080}, {1920, 1080}, {2160, 1080}, {2520, 1080}}};
+// Larger than any plate or control: the shades and pages that fill the screen.
+constexpr float kLargestHudShare = 0.25f;
+
+struct Box {
+    std::string name;
+    Rect pixels;
+};
+
+class LevelLooks : public Journey {
+protected:
+    void SetUp() override {
+        for (const auto& flag : {GameData::IsTutorial, GameData::IsTutorialMenu, GameData::FirstPlayLevel}) {
+            flag.Set(true);
+        }
+    }
+
+    // Every picture and control of the HUD that is shown now, as the screen arranges them.
+    static std::vector<Box> HudBoxes() {
+        const float screen = Screen::Size().x * Screen::Size().y;
+        std::vector<Box> boxes;
+        for (const Screen::Entry& entry : Screen::Arrange()) {
+            const Object& owner = entry.visual->Owner();
+            if (!entry.placement.onCanvas || !dynamic_cast<Image*>(entry.visual) ||
+                RootOf(owner).name != "HUD")
+                continue;
+            const Rect pixels = entry.placement.toScreen.Apply(Rect::Around({}, owner.Size()));
+            if (pixels.Size().x * pixels.Size().y < screen * kLargestHudShare)
+                boxes.push_back({owner.name, pixels});
+        }
+        return boxes;
+    }
+
+    static Rect PixelsOf(const Object& object) {
+        return (Screen::SpaceOf(object) * object.ToWorld()).Apply(Rect::Around({}, object.Size()));
+    }
+
+    // Every piece of scenery drawn now, in the whole box of its picture.
+    std::vector<Box> SceneryBoxes() {
+        std::vector<Box> boxes;
+        for (const DrawItem& item : Screen::Draw().items) {
+            const auto* picture = std::get_if<PictureDraw>(&item.content);
+            if (!picture || picture->picture.find("/scenery_") == std::string_view::npos) continue;
+            const std::string name(picture->picture);
+            boxes.push_back({name, item.toScreen.Apply(Rect::Around({}, SizeOf(name)))});
+        }
+        return boxes;
+    }
+
+private:
+    static const Object& RootOf(const Object& object) {
+        return object.Parent() ? RootOf(*object.Parent()) : object;
+    }
+
+    Vec2 SizeOf(const std::string& picture) {
+        if (const auto known = sizes.find(picture); known != sizes.end()) return known->second;
+        static const std::regex kViewBox(R"(viewBox="0 0 ([0-9.]+) ([0-9.]+)\")");
+        const std::string svg = Use<Assets>().Read("art/" + picture + ".svg");
+        std::smatch match;
+        EXPECT_TRUE(std::regex_search(svg, match, kViewBox)) << picture;
+        const Vec2 size = match.empty() ? Vec2{} : Vec2{std::stof(match[1]), std::stof(match[2])};
+        return sizes[picture] = size;
+    }
+
+    std::map<std::string, Vec2> sizes;
+};
+
+TEST_F(LevelLooks, NoSceneryStandsBehindTheHudOfAnyLevelOnAnyScreen) {
+    int scenery = 0;
+    for (int level = 1; level <= kLastLevel; ++level) {
+        drive.Play(LevelSceneName(level));
+        for (const Vec2 screen : kScreens) {
+            Screen::SetSize(screen);
+            Step(0.05);
+            const std::vector<Box> hud = HudBoxes();
+            ASSERT_GT(hud.size(), 10U) << "level " << level;
+            for (const Box& piece : SceneryBoxes()) {
+                ++scenery;
+                for (const Box& above : hud) {
+                    EXPECT_FALSE(piece.pixels.Overlaps(above.pixels))
+                        << piece.name << " behind " << above.name << " in level " << level << " on "
+                        << screen.x << " x " << screen.y;
+                }
+            }
+        }
+    }
+    // The land is not left bare.
+    EXPECT_GT(scenery, kLastLevel * static_cast<int>(kScreens.size()) * 10);
+}
+
+TEST_F(LevelLooks, TheCardOfAnEnemyMetInALevelOffersNoCoinsAndHidesNeitherTheMazeNorTheHud) {
+    drive.Play("level_11");
+    LevelData level = LoadLevel(Use<Assets>(), "level_11");
+    Rect maze = level.Bounds();
+    // The walls of the top row rise above it.
+    maze.max.y += 0.25f;
+    const Object& cards = *Merita::AchievementsControl::Instance().achievementsGrid;
+    const std::tuple home{cards.LocalPosition(), cards.Scale(), cards.size};
+    WaitUntil("the wolf's card", [] { return Find<Merita::AchievementDataObject>() != nullptr; });
+
+    for (const Vec2 screen : kScreens) {
+        Screen::SetSize(screen);
+        Step(0.05);
+        const auto* card = Find<Merita::AchievementDataObject>();
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(card->rewardText->Owner().IsActiveInHierarchy());
+
+        const Rect pixels = PixelsOf(card->Owner());
+        const Rect shown = pixels.Intersection({{}, screen});
+        EXPECT_EQ(shown, pixels) << "off the edge of " << screen.x << " x " << screen.y;
+        EXPECT_FALSE(pixels.Overlaps(Camera::Main()->ToScreen().Apply(maze)))
+            << screen.x << " x " << screen.y;
+        for (const Box& above : HudBoxes()) {
+            EXPECT_FALSE(pixels.Overlaps(above.pixels))
+                << above.name << " on " << screen.x << " x " << screen.y;
+        }
+    }
+
+    // Elsewhere the cards are where they were.
+    Scenes::Load("Menu");
+    WaitForScene("Menu");
+    EXPECT_EQ(std::tuple(cards.LocalPosition(), cards.Scale(), cards.size), home);
+}
+
+}  // namespace
+}  // namespace frostrow
