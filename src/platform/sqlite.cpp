@@ -10,17 +10,13 @@ namespace {
 
 constexpr int kToWrite = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
 
-// Locked for good, the log needs no file of shared memory, so it can be read on a full disk too. With
-// this log a commit does not wait for the disk, and still is whole or absent after a crash.
-constexpr const char* kExclusiveSettings = R"(
-    PRAGMA locking_mode = EXCLUSIVE;
-    PRAGMA journal_mode = WAL;
-    PRAGMA synchronous = NORMAL;
-)";
-
+// Locked for good, the log needs no file of shared memory, so it can be read on a full disk too.
+constexpr const char* kExclusiveSettings = "PRAGMA locking_mode = EXCLUSIVE";
 // Another process holds the file for one short transaction at a time.
-constexpr const char* kSharedSettings = R"(
-    PRAGMA busy_timeout = 1000;
+constexpr const char* kSharedSettings = "PRAGMA busy_timeout = 1000";
+// With this log a commit does not wait for the disk, and still is whole or absent after a crash. Setting
+// it writes to the file, so it waits until the file has proved to be the game's.
+constexpr const char* kLogSettings = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
 )";
@@ -90,9 +86,7 @@ Database Database::Open(const fs::path& file, const char* schema, const Complain
             fmt::format("cannot write {} ({}); progress will not be saved", file.string(), error.what()));
     }
     try {
-        Database database = OpenToRead(file);
-        database.RunScript(schema);
-        return database;
+        return OpenToRead(file, schema);
     } catch (const SqliteError&) {
         return InMemory(schema);
     }
@@ -104,17 +98,29 @@ Database Database::OpenToWrite(const fs::path& file, const char* schema, Access 
     sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database.RunScript(access == Access::Exclusive ? kExclusiveSettings : kSharedSettings);
     database.CheckIntegrity();
-    sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    database.CheckShape(schema);
+    database.RunScript(kLogSettings);
     database.RunScript(schema);
+    sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return database;
 }
 
-Database Database::OpenToRead(const fs::path& file) {
-    // Only an address can say "immutable", without which SQLite wants to create a log beside the file.
+Database Database::OpenToRead(const fs::path& file, const char* schema) {
     std::string address = "file:";
     for (const unsigned char byte : fs::absolute(file).string()) address += fmt::format("%{:02x}", byte);
+    // The log of a game that was killed holds its last frames. Locked for good, and with locks that do
+    // nothing, SQLite reads a log that it may not write and needs no file of shared memory for it.
+    try {
+        Database database(address + "?mode=ro&vfs=unix-none", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database.RunScript(kExclusiveSettings);
+        database.CheckSoundAndShaped(schema);
+        return database;
+    } catch (const SqliteError&) {
+    }
+    // Without a log SQLite wants to make one, unless the file is said to be immutable.
     Database database(address + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    database.CheckIntegrity();
+    database.CheckSoundAndShaped(schema);
     return database;
 }
 
@@ -156,6 +162,28 @@ void Database::RunScript(const char* sql) {
 void Database::CheckIntegrity() {
     if (Run("PRAGMA quick_check(1)") != std::vector<Row>(1, Row{"ok"})) {
         throw SqliteError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
+    }
+}
+
+// Running the schema on a file that is only read fails unless it has all the tables already.
+void Database::CheckSoundAndShaped(const char* schema) {
+    CheckIntegrity();
+    RunScript(schema);
+    CheckShape(schema);
+}
+
+// A sound file of another program, or of a hand that knew no better, may hold tables of the same names
+// and other columns. Tables of other names are no concern of the game's.
+void Database::CheckShape(const char* schema) {
+    Database expected = InMemory(schema);
+    const char* kTables = "SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name";
+    const char* kColumns = "SELECT name FROM pragma_table_info(?) ORDER BY cid";
+    for (const Row& table : expected.Run(kTables)) {
+        const std::vector<Row> columns = Run(kColumns, table);
+        if (!columns.empty() && columns != expected.Run(kColumns, table)) {
+            throw SqliteError(SQLITE_NOTADB,
+                              fmt::format("the table {} is not the game's", std::get<std::string>(table[0])));
+        }
     }
 }
 

@@ -36,7 +36,8 @@ public:
 
     // `schema` creates whatever tables are missing.
     static Database InMemory(const char* schema);
-    // Always gives a database with that schema. A damaged file is moved aside and begun anew. One that
+    // Always gives a database with that schema. A damaged file, or one whose tables of the schema's names
+    // have other columns, is moved aside and begun anew. One that
     // cannot be written is only read, and one that cannot be read is left alone for a database in memory.
     // It complains of each of these.
     static Database Open(const std::filesystem::path& file, const char* schema, const Complain& complain,
@@ -51,10 +52,15 @@ private:
     Database(const std::string& name, int flags);
 
     static Database OpenToWrite(const std::filesystem::path& file, const char* schema, Access access);
-    static Database OpenToRead(const std::filesystem::path& file);
+    // Also gives what the log of a killed game holds, and writes nothing.
+    static Database OpenToRead(const std::filesystem::path& file, const char* schema);
 
     void RunScript(const char* sql);
+    // Also makes the schema's tables that are missing.
+    void CheckSoundAndShaped(const char* schema);
     void CheckIntegrity();
+    // Throws as for damage when a table of the schema has columns other than its own.
+    void CheckShape(const char* schema);
     void Check(int result) const;
 
     Handle<sqlite3, sqlite3_close> connection;

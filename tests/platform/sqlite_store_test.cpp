@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -146,6 +147,76 @@ TEST_F(SqliteStoreTest, InAReadOnlyFolderStillReadsWhatWasSaved) {
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(coins, 5);
     EXPECT_THAT(complaints, testing::Contains(HasSubstr("will not be saved")));
+}
+
+// Permissions do not hold for root, who then acts as nobody until the end of the scope.
+class AsNobody {
+public:
+    AsNobody() {
+        constexpr uid_t kNobody = 65534;
+        if (user == 0 && seteuid(kNobody) == 0) changed = true;
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    ~AsNobody() {
+        if (changed) seteuid(user);
+    }
+    bool Holds() const { return user != 0 || changed; }
+
+private:
+    uid_t user = geteuid();
+    bool changed = false;
+};
+
+std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename()] = Assets(folder).Read(entry.path().filename());
+    }
+    return contents;
+}
+
+TEST_F(SqliteStoreTest, InAFolderMadeReadOnlyAfterAKillShowsTheLastProgressAndWritesNothing) {
+    SaveCoins(50'000);
+    if (const pid_t killed = fork(); killed == 0) {
+        SqliteStore store = Open();
+        store.SetInt("coins", 60'000);
+        store.Commit();
+        std::raise(SIGKILL);
+    } else {
+        waitpid(killed, nullptr, 0);
+    }
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    const auto before = ContentsOf(folder.Path());
+    fs::permissions(folder.Path(), fs::perms(0555));
+    int coins = 0;
+    {
+        const AsNobody nobody;
+        if (!nobody.Holds()) GTEST_SKIP() << "cannot give up being root";
+        SqliteStore store = Open();
+        coins = store.GetInt("coins");
+        store.SetInt("coins", 70'000);
+        store.Commit();
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(coins, 60'000);
+    EXPECT_EQ(ContentsOf(folder.Path()), before);
+}
+
+// A sound database whose tables are not the game's is as good as damaged.
+TEST_F(SqliteStoreTest, MovesAsideAFileWhoseTablesAreNotTheGames) {
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        sqlite3_exec(other, "CREATE TABLE stored (a); INSERT INTO stored VALUES (1)", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(other);
+    }
+    const std::string foreign = Assets(folder.Path()).Read("store.sqlite");
+    SaveCoins(9);
+    EXPECT_EQ(Open().GetInt("coins"), 9);
+    EXPECT_EQ(Assets(folder.Path()).Read("store.sqlite.damaged-1"), foreign);
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("damaged-1")));
 }
 
 TEST(DataFolderTest, BelongsToOneGameAtATime) {
