@@ -5,6 +5,8 @@
 #include "engine/ports/assets.h"
 #include "engine/ports/datagrams.h"
 #include "engine/ports/device.h"
+#include "engine/ports/store.h"
+#include "engine/ports/transport.h"
 #include "netplay/level/level_manager_wlan.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_manager_korvel.h"
@@ -276,6 +278,41 @@ TEST_P(TwoPlayers, GoingHomeFromALevelTakesBothHome) {
     Tap("UIControllerWLan.PauseClick");
     Tap("UIControllerWLan.GoHomeClick");
     WaitUntilBothAreHome();
+}
+
+// As when the guest's phone dies: nothing more comes from it, until the host gives up on it.
+TEST_P(TwoPlayers, WhenTheGuestVanishesMidLevelTheHostGoesHomeAndKeepsItsProgress) {
+    const std::string room = Host();
+    ChooseLevel(1);
+    Join(kGuest, room);
+    GuestIsReady();
+    StartAndEnter("level_1", false);
+    On(kHost);
+    Step(2);
+    drive.Send(KeyEvent{KeyCode::Right, true});
+    WaitUntil("the win", [] { return GameData::LevelUnlock() > 1; });
+    drive.Send(KeyEvent{KeyCode::Right, false});
+    WaitForScene("Room");
+    GuestIsReady();
+    StartAndEnter("level_2", false);
+    On(kHost);
+    Step(2);
+    const int total = GameData::TotalScore();
+    const int coins = GameData::Diamond();
+    ASSERT_GT(total, 0);
+
+    drive.Network().GoQuiet();
+    Step(std::chrono::duration<double>(Transport::kSilenceLimit).count() - 1);
+    EXPECT_EQ(Scenes::Active().name, "level_2");
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ServerActive());
+    EXPECT_EQ(GameData::LevelUnlock(), 2);
+    EXPECT_EQ(GameData::TotalScore(), total);
+    EXPECT_GE(GameData::Diamond(), coins);
+    EXPECT_EQ(Use<Store>().GetInt("scorelevel_1"), total);
+    On(kGuest);
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ClientActive());
 }
 
 TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {
