@@ -81,7 +81,9 @@ void FurnishToasts(Object& canvas) {
     Object& notice = AddPicture(canvas, "ui/toast", Top(0, -120, 1500, 150)).Owner();
     notices.panel = notice;
     notices.icon = AddPicture(notice, "icon/warning", Left(80, 0, 96, 96));
-    notices.text = AddText(notice, "", Inset(150, 10, 50, 10), Outlined(38, Align::Left));
+    TextStyle wrapping = Outlined(36, Align::Left);
+    wrapping.wrap = true;
+    notices.text = AddText(notice, "", Inset(150, 12, 50, 12), wrapping);
     ShowBriefly(notice, kNoticeSeconds);
 }
 
