@@ -110,6 +110,15 @@ protected:
         }
     }
 
+    // In the drawn level the host need only walk right.
+    void HostWalksToTheWin() {
+        On(kHost);
+        Step(2);
+        drive.Send(KeyEvent{KeyCode::Right, true});
+        WaitUntil("the win", [] { return GameData::LevelUnlock() > 1; });
+        drive.Send(KeyEvent{KeyCode::Right, false});
+    }
+
     static const UILobbyController& Lobby() { return UILobbyController::Instance(); }
     bool Lists(const std::string& room) const {
         const std::string row = "RoomPanel.IteamClick:" + room;
@@ -146,11 +155,7 @@ TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
     EXPECT_TRUE(GuestCard()->checkReadly->IsActive());
     StartAndEnter("level_1", false);
 
-    On(kHost);
-    Step(2);
-    drive.Send(KeyEvent{KeyCode::Right, true});
-    WaitUntil("the win", [] { return GameData::LevelUnlock() > 1; });
-    drive.Send(KeyEvent{KeyCode::Right, false});
+    HostWalksToTheWin();
     for (const int device : {kHost, kGuest}) {
         On(device);
         WaitForScene("Room");
@@ -287,11 +292,7 @@ TEST_P(TwoPlayers, WhenTheGuestVanishesMidLevelTheHostGoesHomeAndKeepsItsProgres
     Join(kGuest, room);
     GuestIsReady();
     StartAndEnter("level_1", false);
-    On(kHost);
-    Step(2);
-    drive.Send(KeyEvent{KeyCode::Right, true});
-    WaitUntil("the win", [] { return GameData::LevelUnlock() > 1; });
-    drive.Send(KeyEvent{KeyCode::Right, false});
+    HostWalksToTheWin();
     WaitForScene("Room");
     GuestIsReady();
     StartAndEnter("level_2", false);
