@@ -254,7 +254,8 @@ bool Database::HasMoved() const {
 
 void Database::CopyFrom(const Database& source) {
     sqlite3_backup* backup = sqlite3_backup_init(connection.get(), "main", source.connection.get(), "main");
-    if (!backup) Check(sqlite3_errcode(connection.get()));
+    if (!backup)
+        throw SqliteError(sqlite3_extended_errcode(connection.get()), sqlite3_errmsg(connection.get()));
     sqlite3_backup_step(backup, -1);
     Check(sqlite3_backup_finish(backup));
 }
