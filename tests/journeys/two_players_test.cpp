@@ -316,6 +316,22 @@ TEST_P(TwoPlayers, WhenTheGuestVanishesMidLevelTheHostGoesHomeAndKeepsItsProgres
     EXPECT_FALSE(NetworkManager::ClientActive());
 }
 
+TEST_P(TwoPlayers, AGuestThatFallsSilentInTheRoomIsDroppedAndMayComeBack) {
+    const std::string room = Host();
+    Join(kGuest, room);
+    drive.Network().GoQuiet();
+    On(kHost);
+    WaitUntil("the empty slot", [] { return Lobby().slotClient->Owner().IsActive(); });
+    EXPECT_EQ(NetworkManagerKorvel::Instance().numberPlayer, 1);
+    On(kGuest);
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ClientActive());
+
+    Join(kGuest, room);
+    On(kHost);
+    WaitUntil("the guest's card", [] { return !Lobby().slotClient->Owner().IsActive(); });
+}
+
 TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {
     constexpr int kOther = 2;
     const std::string room = Host();
