@@ -17,6 +17,14 @@ std::shared_ptr<Settings> LoadSettings(const Assets& assets, const std::optional
     return settings;
 }
 
+ComplainOfData AlsoReporting(Complain complain, std::shared_ptr<Faults> faults) {
+    return
+        [complain = std::move(complain), faults = std::move(faults)](Fault fault, const std::string& line) {
+            complain(line);
+            faults->Report(fault);
+        };
+}
+
 }  // namespace
 
 Equipment::Equipment(const ShippedFiles& shipped, const std::optional<std::filesystem::path>& home,
@@ -25,9 +33,9 @@ Equipment::Equipment(const ShippedFiles& shipped, const std::optional<std::files
       assets(std::make_shared<Assets>(shipped.assets)),
       pictures(std::make_shared<PictureLibrary>(*assets, complain)),
       settings(LoadSettings(*assets, home, complain)),
-      store(home ? std::make_shared<SqliteStore>(*home / "store.sqlite", complain)
+      store(home ? std::make_shared<SqliteStore>(*home / "store.sqlite", AlsoReporting(complain, faults))
                  : std::make_shared<Store>()),
-      standIns(*settings, home, std::move(sharedAccounts), complain) {
+      standIns(*settings, home, std::move(sharedAccounts), AlsoReporting(complain, faults)) {
     // Pictures are first asked for in any frame, also in play.
     assets->ReadAhead("art");
 }
@@ -37,6 +45,7 @@ void Equipment::Equip(Runtime& runtime) {
     runtime.Provide<PictureDecoder>(pictures);
     runtime.Provide<Settings>(settings);
     runtime.Provide<Store>(store);
+    runtime.Provide<Faults>(faults);
     standIns.Equip(runtime);
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/ports/faults.h"
 #include "engine/ports/settings.h"
 #include "engine/ports/store.h"
 #include "engine/scene/runtime.h"
@@ -18,7 +19,8 @@ namespace frostrow {
 class Equipment final {
 public:
     // Without a `home` the player's data lies in memory. With `sharedAccounts` it opens no backend of its
-    // own. Throws when the game cannot start.
+    // own. What goes wrong with the player's data is also reported to the runtimes' Faults. Throws when
+    // the game cannot start.
     Equipment(const ShippedFiles& shipped, const std::optional<std::filesystem::path>& home,
               Complain complain, std::shared_ptr<LocalAccounts> sharedAccounts = nullptr);
 
@@ -28,6 +30,8 @@ public:
     StandIns& Services() { return standIns; }
 
 private:
+    // Also outlasts the runtimes, so that what went wrong before the game could tell it is told.
+    std::shared_ptr<Faults> faults = std::make_shared<Faults>();
     std::optional<DataFolder> folder;
     std::shared_ptr<Assets> assets;
     std::shared_ptr<PictureLibrary> pictures;

@@ -33,7 +33,7 @@ std::optional<Store::Value> ToValue(const Database::Cell& cell) {
 
 }  // namespace
 
-SqliteStore::SqliteStore(std::filesystem::path file, Complain complain)
+SqliteStore::SqliteStore(std::filesystem::path file, ComplainOfData complain)
     : file(std::move(file)),
       complain(std::move(complain)),
       database(Database::Open(this->file, kSchema, this->complain)) {
@@ -47,6 +47,7 @@ SqliteStore::SqliteStore(std::filesystem::path file, Complain complain)
 }
 
 bool SqliteStore::Save(const Keys& changed) {
+    if (database.IsReadOnly()) return true;
     try {
         database.Transact([&] {
             for (const std::string& key : changed) {
@@ -59,12 +60,15 @@ bool SqliteStore::Save(const Keys& changed) {
         });
     } catch (const SqliteError& error) {
         if (!std::exchange(failing, true)) {
-            complain(fmt::format("cannot save to {} ({}); the game goes on and keeps trying", file.string(),
+            complain(error.MeansNoRoom() ? Fault::DiskFull : Fault::CannotSave,
+                     fmt::format("cannot save to {} ({}); the game goes on and keeps trying", file.string(),
                                  error.what()));
         }
         return false;
     }
-    if (std::exchange(failing, false)) complain(fmt::format("saving to {} works again", file.string()));
+    if (std::exchange(failing, false)) {
+        complain(Fault::SavingAgain, fmt::format("saving to {} works again", file.string()));
+    }
     return true;
 }
 

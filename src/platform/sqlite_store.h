@@ -8,16 +8,16 @@
 namespace frostrow {
 
 // The store in a file. While the file cannot be written the values live on in memory, and are saved
-// as soon as it can.
+// as soon as it can. A file that could not be written from the start is never written.
 class SqliteStore final : public Store {
 public:
-    SqliteStore(std::filesystem::path file, Complain complain);
+    SqliteStore(std::filesystem::path file, ComplainOfData complain);
 
 private:
     bool Save(const Keys& changed) override;
 
     std::filesystem::path file;
-    Complain complain;
+    ComplainOfData complain;
     Database database;
     bool failing = false;
 };

@@ -1,5 +1,6 @@
 #include "scenes/boot_scene.h"
 
+#include "core/data/game_data.h"
 #include "engine/ports/settings.h"
 #include "engine/scene/runtime.h"
 #include "scenes/kit/kit.h"
@@ -9,6 +10,7 @@
 namespace frostrow {
 
 void BuildBootScene() {
+    GameData::MendBalances();
     Object& canvas = Kit::AddCanvas("Boot");
     Kit::AddBackdrop(canvas, "backdrop/night");
 

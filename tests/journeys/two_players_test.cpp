@@ -6,6 +6,8 @@
 #include "engine/ports/assets.h"
 #include "engine/ports/datagrams.h"
 #include "engine/ports/device.h"
+#include "engine/ports/store.h"
+#include "engine/ports/transport.h"
 #include "netplay/level/level_manager_wlan.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_manager_korvel.h"
@@ -109,6 +111,15 @@ protected:
         }
     }
 
+    // In the drawn level the host need only walk right.
+    void HostWalksToTheWin() {
+        On(kHost);
+        Step(2);
+        drive.Send(KeyEvent{KeyCode::Right, true});
+        WaitUntil("the win", [] { return GameData::LevelUnlock() > 1; });
+        drive.Send(KeyEvent{KeyCode::Right, false});
+    }
+
     static const UILobbyController& Lobby() { return UILobbyController::Instance(); }
     bool Lists(const std::string& room) const {
         const std::string row = "RoomPanel.IteamClick:" + room;
@@ -145,11 +156,7 @@ TEST_P(TwoPlayers, WinALevelTogetherGoBackToTheRoomForTheNextAndGoHome) {
     EXPECT_TRUE(GuestCard()->checkReadly->IsActive());
     StartAndEnter("level_1", false);
 
-    On(kHost);
-    Step(2);
-    drive.Send(KeyEvent{KeyCode::Right, true});
-    WaitUntil("the win", [] { return GameData::LevelUnlock() > 1; });
-    drive.Send(KeyEvent{KeyCode::Right, false});
+    HostWalksToTheWin();
     for (const int device : {kHost, kGuest}) {
         On(device);
         WaitForScene("Room");
@@ -277,6 +284,53 @@ TEST_P(TwoPlayers, GoingHomeFromALevelTakesBothHome) {
     Tap("UIControllerWLan.PauseClick");
     Tap("UIControllerWLan.GoHomeClick");
     WaitUntilBothAreHome();
+}
+
+// As when the guest's phone dies: nothing more comes from it, until the host gives up on it.
+TEST_P(TwoPlayers, WhenTheGuestVanishesMidLevelTheHostGoesHomeAndKeepsItsProgress) {
+    const std::string room = Host();
+    ChooseLevel(1);
+    Join(kGuest, room);
+    GuestIsReady();
+    StartAndEnter("level_1", false);
+    HostWalksToTheWin();
+    WaitForScene("Room");
+    GuestIsReady();
+    StartAndEnter("level_2", false);
+    On(kHost);
+    Step(2);
+    const int total = GameData::TotalScore();
+    const int coins = GameData::Diamond();
+    ASSERT_GT(total, 0);
+
+    drive.Network().GoQuiet();
+    Step(std::chrono::duration<double>(Transport::kSilenceLimit).count() - 1);
+    EXPECT_EQ(Scenes::Active().name, "level_2");
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ServerActive());
+    EXPECT_EQ(GameData::LevelUnlock(), 2);
+    EXPECT_EQ(GameData::TotalScore(), total);
+    EXPECT_GE(GameData::Diamond(), coins);
+    EXPECT_EQ(Use<Store>().GetInt("scorelevel_1"), total);
+    On(kGuest);
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ClientActive());
+}
+
+TEST_P(TwoPlayers, AGuestThatFallsSilentInTheRoomIsDroppedAndMayComeBack) {
+    const std::string room = Host();
+    Join(kGuest, room);
+    drive.Network().GoQuiet();
+    On(kHost);
+    WaitUntil("the empty slot", [] { return Lobby().slotClient->Owner().IsActive(); });
+    EXPECT_EQ(NetworkManagerKorvel::Instance().numberPlayer, 1);
+    On(kGuest);
+    WaitForScene("Menu");
+    EXPECT_FALSE(NetworkManager::ClientActive());
+
+    Join(kGuest, room);
+    On(kHost);
+    WaitUntil("the guest's card", [] { return !Lobby().slotClient->Owner().IsActive(); });
 }
 
 TEST_P(TwoPlayers, TheSearchListsOnlyTheRoomWithExactlyThatId) {

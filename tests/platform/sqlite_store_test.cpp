@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <random>
 #include <thread>
 
@@ -13,6 +14,7 @@
 
 #include "engine/ports/assets.h"
 #include "platform/folders.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace frostrow {
@@ -23,10 +25,16 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+// A file that may grow no more is not always told from other failures of a write.
+const auto kFullDisk = testing::AnyOf(Fault::DiskFull, Fault::CannotSave);
+
 class SqliteStoreTest : public testing::Test {
 protected:
     SqliteStore Open() {
-        return SqliteStore(file, [this](const std::string& line) { complaints.push_back(line); });
+        return SqliteStore(file, [this](Fault fault, const std::string& line) {
+            faults.push_back(fault);
+            complaints.push_back(line);
+        });
     }
 
     void SaveCoins(int coins) {
@@ -38,6 +46,7 @@ protected:
     TempFolder folder;
     fs::path file = folder / "store.sqlite";
     std::vector<std::string> complaints;
+    std::vector<Fault> faults;
 };
 
 TEST_F(SqliteStoreTest, KeepsCommittedValuesWithTheirTypes) {
@@ -112,22 +121,57 @@ TEST_F(SqliteStoreTest, OnAFullDiskCarriesOnAndSavesOnceThereIsRoom) {
     SaveCoins(5);
     {
         SqliteStore store = Open();
-        rlimit roomy{};
-        getrlimit(RLIMIT_FSIZE, &roomy);
-        const rlimit full{0, roomy.rlim_max};
-        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
+        FullDisk full;
         for (const char* key : {"stars", "keys"}) {
             store.SetInt(key, 3);
             store.Commit();
         }
-        setrlimit(RLIMIT_FSIZE, &roomy);
-        std::signal(SIGXFSZ, handler);
+        full.Free();
         store.Commit();
     }
     const SqliteStore store = Open();
     EXPECT_EQ(store.GetInt("coins") + store.GetInt("stars") + store.GetInt("keys"), 11);
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("cannot save"), HasSubstr("works again")));
+    EXPECT_THAT(faults, ElementsAre(kFullDisk, Fault::SavingAgain));
+}
+
+// The store is the game's first file, so it is also the first to meet a full disk.
+TEST_F(SqliteStoreTest, BegunOnAFullDiskLivesInMemoryAndMovesIntoItsFileOnceThereIsRoom) {
+    {
+        FullDisk full;
+        SqliteStore store = Open();
+        store.SetInt("coins", 5);
+        store.Commit();
+        full.Free();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        store.SetInt("keys", 3);
+        store.Commit();
+    }
+    const SqliteStore store = Open();
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetInt("keys"), 3);
+    EXPECT_THAT(faults, ElementsAre(kFullDisk, Fault::SavingAgain));
+}
+
+TEST_F(SqliteStoreTest, MakesItsFolderAgainWithAllThatItHoldsWhenTheFolderIsRemoved) {
+    file = folder / "home/store.sqlite";
+    fs::create_directory(folder / "home");
+    {
+        SqliteStore store = Open();
+        store.SetInt("coins", 5);
+        store.Commit();
+        fs::remove_all(folder / "home");
+        store.SetInt("keys", 3);
+        store.Commit();
+        store.SetInt("stars", 2);
+        store.Commit();
+    }
+    const SqliteStore store = Open();
+    EXPECT_EQ(store.GetInt("coins"), 5);
+    EXPECT_EQ(store.GetInt("keys"), 3);
+    EXPECT_EQ(store.GetInt("stars"), 2);
+    EXPECT_THAT(faults, ElementsAre(Fault::FolderMadeAgain));
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("made again")));
 }
 
 TEST_F(SqliteStoreTest, InAReadOnlyFolderStillReadsWhatWasSaved) {
@@ -146,6 +190,78 @@ TEST_F(SqliteStoreTest, InAReadOnlyFolderStillReadsWhatWasSaved) {
     fs::permissions(folder.Path(), fs::perms::owner_all);
     EXPECT_EQ(coins, 5);
     EXPECT_THAT(complaints, testing::Contains(HasSubstr("will not be saved")));
+}
+
+// Permissions do not hold for root, who then acts as nobody until the end of the scope.
+class AsNobody {
+public:
+    AsNobody() {
+        constexpr uid_t kNobody = 65534;
+        if (user == 0 && seteuid(kNobody) == 0) changed = true;
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    ~AsNobody() {
+        if (changed) seteuid(user);
+    }
+    bool Holds() const { return user != 0 || changed; }
+
+private:
+    uid_t user = geteuid();
+    bool changed = false;
+};
+
+std::map<std::string, std::string> ContentsOf(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        contents[entry.path().filename()] = Assets(folder).Read(entry.path().filename());
+    }
+    return contents;
+}
+
+TEST_F(SqliteStoreTest, InAFolderMadeReadOnlyAfterAKillShowsTheLastProgressAndWritesNothing) {
+    SaveCoins(50'000);
+    if (const pid_t killed = fork(); killed == 0) {
+        SqliteStore store = Open();
+        store.SetInt("coins", 60'000);
+        store.Commit();
+        std::raise(SIGKILL);
+    } else {
+        waitpid(killed, nullptr, 0);
+    }
+    ASSERT_TRUE(fs::exists(file.string() + "-wal"));
+    const auto before = ContentsOf(folder.Path());
+    fs::permissions(folder.Path(), fs::perms(0555));
+    int coins = 0;
+    {
+        const AsNobody nobody;
+        if (!nobody.Holds()) GTEST_SKIP() << "cannot give up being root";
+        SqliteStore store = Open();
+        coins = store.GetInt("coins");
+        store.SetInt("coins", 70'000);
+        store.Commit();
+    }
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(coins, 60'000);
+    EXPECT_EQ(ContentsOf(folder.Path()), before);
+    EXPECT_THAT(faults, ElementsAre(Fault::ReadOnly));
+}
+
+// A sound database whose tables are not the game's is as good as damaged.
+TEST_F(SqliteStoreTest, MovesAsideAFileWhoseTablesAreNotTheGames) {
+    {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        sqlite3_exec(other, "CREATE TABLE stored (a); INSERT INTO stored VALUES (1)", nullptr, nullptr,
+                     nullptr);
+        sqlite3_close(other);
+    }
+    const std::string foreign = Assets(folder.Path()).Read("store.sqlite");
+    SaveCoins(9);
+    EXPECT_EQ(Open().GetInt("coins"), 9);
+    EXPECT_EQ(Assets(folder.Path()).Read("store.sqlite.damaged-1"), foreign);
+    EXPECT_THAT(complaints, ElementsAre(HasSubstr("damaged-1")));
+    EXPECT_THAT(faults, ElementsAre(Fault::SetAside));
 }
 
 TEST(DataFolderTest, BelongsToOneGameAtATime) {

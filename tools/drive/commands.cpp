@@ -176,6 +176,7 @@ constexpr Command kCommands[] = {
     {"play", [](Call& call) { call.drive.Play(call.words.Word()); }},
     {"pointer", Pointer},
     {"profile", [](Call& call) { ScriptOf(call).profile = call.words.Rest(); }},
+    {"quiet", [](Call& call) { call.drive.Network().GoQuiet(); }},
     {"remote", Remote},
     {"restart", [](Call& call) { call.drive.Selected().Restart(); }},
     {"set", Set},

@@ -1,6 +1,7 @@
 #include "monkey/monkey.h"
 
 #include "core/data/game_data.h"
+#include "engine/ports/transport.h"
 #include "engine/scene/scenes.h"
 
 namespace frostrow {
@@ -10,7 +11,8 @@ constexpr std::size_t kRecentActions = 30;
 constexpr std::size_t kTapsTried = 8;
 // In game seconds.
 constexpr double kLongestWithoutAWayOn = 30;
-constexpr double kLongestLinkDelay = 12;
+// Long enough for both ends to drop a quiet connection.
+constexpr double kQuietLongEnough = 1 + std::chrono::duration<double>(Transport::kSilenceLimit).count();
 
 constexpr std::array kKeys{KeyCode::Left,  KeyCode::Right,  KeyCode::Up,    KeyCode::Down,
                            KeyCode::Space, KeyCode::Escape, KeyCode::Enter, KeyCode::Backspace};
@@ -144,10 +146,9 @@ void Monkey::JumpTheDate() {
 void Monkey::CutOff() {
     if (std::bernoulli_distribution(0.5)(chance)) {
         Note("the link goes quiet");
-        drive.Network().SetDelay(kLongestLinkDelay);
-        drive.Step(kLongestLinkDelay);
-        time += kLongestLinkDelay;
-        drive.Network().SetDelay(0);
+        drive.Network().GoQuiet();
+        drive.Step(kQuietLongEnough);
+        time += kQuietLongEnough;
         return;
     }
     const int device = std::uniform_int_distribution(0, options.devices - 1)(chance);

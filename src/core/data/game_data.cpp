@@ -2,6 +2,7 @@
 
 #include "engine/ports/device.h"
 #include "engine/ports/store.h"
+#include "engine/scene/log.h"
 #include "engine/scene/runtime.h"
 
 namespace frostrow {
@@ -32,6 +33,23 @@ void GameData::SetFirstDayDate(DateTime time) {
     Use<Store>().SetText(AccountKey(kFirstDayDate), text);
     const AccountLink& account = Static<AccountLink>();
     if (account.loggedOn) account.upload.Emit(std::string(kFirstDayDate), text);
+}
+
+void GameData::MendBalances() {
+    constexpr std::array kTwinned{Diamond, Key, Shield, Speed, Star};
+    std::vector<std::string> keys{std::string(UserLocalData::NumberStarToSpin.key),
+                                  std::string(UserLocalData::CheckNumberStar.key)};
+    for (const StoredValue<int>& balance : kTwinned) {
+        keys.emplace_back(balance.key);
+        keys.push_back(std::string(balance.key) + "Off");
+    }
+    Store& store = Use<Store>();
+    for (const std::string& key : keys) {
+        if (const int held = store.GetInt(key); held < 0) {
+            Log::Warning("The stored {} was {}, which no play can give; it is 0 now", key, held);
+            store.SetInt(key, 0);
+        }
+    }
 }
 
 DateTime GameData::LastDay() {

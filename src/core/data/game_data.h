@@ -108,6 +108,10 @@ public:
     // The key of a skin's ownership, on the device and in the cloud.
     static std::string SkinKey(int index);
 
+    // A balance of coins, keys, items or stars below zero, which only a file edited by hand can hold,
+    // becomes 0, with a warning. Run before the game reads any of them.
+    static void MendBalances();
+
     // Where the on-screen control of that name lies, and where it lay at first.
     static Vec2 GetTranformButtonController(const std::string& name);
     static void SetTranformButtonController(Vec2 position, const std::string& name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,12 @@ class Inbox {
 public:
     void Post(double arrival, T item) { items.emplace_back(arrival, std::move(item)); }
     void Clear() { items.clear(); }
+    // Of what arrives after `now`.
+    template <class Lost>
+    void LoseOnTheWay(double now, Lost lost) {
+        std::erase_if(
+            items, [&](const auto& item) { return item.first > now + kClockTolerance && lost(item.second); });
+    }
 
     std::optional<T> Take(double now) {
         if (items.empty() || items.front().first > now + kClockTolerance) return std::nullopt;
@@ -54,11 +61,16 @@ struct MemoryNetwork::Medium {
     double delay = 0;
     Traffic traffic;
     PeerId lastPeer = 0;
-    std::size_t connections = 0;
+    // Those that either end still holds.
+    std::set<PeerId> connections;
+    // When each connection that went quiet did so.
+    std::map<PeerId, double> quietSince;
+    std::vector<MemoryTransport*> transports;
     std::vector<MemoryTransport*> listeners;
     std::vector<MemorySocket*> sockets;
 
     double Arrival() const { return now + delay; }
+    bool IsQuiet(PeerId peer) const { return quietSince.contains(peer); }
 };
 
 class MemoryNetwork::MemoryTransport final : public Transport {
@@ -66,8 +78,13 @@ public:
     const Endpoint local;
 
     MemoryTransport(std::shared_ptr<Medium> medium, Endpoint local)
-        : local(local), medium(std::move(medium)) {}
-    ~MemoryTransport() override { Close(); }
+        : local(local), medium(std::move(medium)) {
+        this->medium->transports.push_back(this);
+    }
+    ~MemoryTransport() override {
+        Close();
+        std::erase(medium->transports, this);
+    }
 
     void Listen() override {
         Close();
@@ -86,7 +103,7 @@ public:
         host->Post({TransportEvent::Kind::Connected, peer});
         host->peers[peer] = this;
         peers[peer] = host;
-        ++medium->connections;
+        medium->connections.insert(peer);
     }
 
     void Close() override {
@@ -102,29 +119,57 @@ public:
 
     std::string Name() const override { return "memory"; }
 
-    std::optional<TransportEvent> Receive() override { return inbox.Take(medium->now); }
+    std::optional<TransportEvent> Receive() override {
+        const double limit = std::chrono::duration<double>(kSilenceLimit).count();
+        for (const auto& [peer, other] : peers) {
+            if (const auto quiet = medium->quietSince.find(peer);
+                quiet != medium->quietSince.end() && medium->now - quiet->second >= limit - kClockTolerance) {
+                const PeerId silent = peer;
+                Disconnect(silent);
+                return TransportEvent{TransportEvent::Kind::Disconnected, silent};
+            }
+        }
+        return inbox.Take(medium->now);
+    }
 
     void Send(PeerId peer, ByteView packet) override {
         const auto other = peers.find(peer);
         if (other == peers.end()) return;
         ++medium->traffic.packets;
         medium->traffic.bytes += packet.size();
-        other->second->Post({TransportEvent::Kind::Packet, peer, {packet.begin(), packet.end()}});
+        if (!medium->IsQuiet(peer))
+            other->second->Post({TransportEvent::Kind::Packet, peer, {packet.begin(), packet.end()}});
     }
 
+    // Over a quiet connection the other end hears nothing of it, and goes on holding its end.
     void Disconnect(PeerId peer) override {
         const auto other = peers.extract(peer);
         if (!other) return;
-        other.mapped()->peers.erase(peer);
-        other.mapped()->Post({TransportEvent::Kind::Disconnected, peer});
-        --medium->connections;
+        MemoryTransport* end = other.mapped();
+        if (medium->IsQuiet(peer) && end) {
+            end->peers[peer] = nullptr;
+            return;
+        }
+        if (end) {
+            end->peers.erase(peer);
+            end->Post({TransportEvent::Kind::Disconnected, peer});
+        }
+        medium->connections.erase(peer);
+        medium->quietSince.erase(peer);
+    }
+
+    void GoQuiet() {
+        for (const auto& [peer, other] : peers) medium->quietSince.try_emplace(peer, medium->now);
+        inbox.LoseOnTheWay(medium->now,
+                           [this](const TransportEvent& event) { return medium->IsQuiet(event.peer); });
     }
 
 private:
     void Post(TransportEvent event) { inbox.Post(medium->Arrival(), std::move(event)); }
 
     std::shared_ptr<Medium> medium;
-    // Both ends know a connection by the same number.
+    // Both ends know a connection by the same number. The other end is null once it has let go of a
+    // quiet connection.
     std::map<PeerId, MemoryTransport*> peers;
     Inbox<TransportEvent> inbox;
 };
@@ -186,12 +231,16 @@ std::unique_ptr<Datagrams> MemoryNetwork::MakeDatagrams(int device) {
 
 void MemoryNetwork::SetDelay(double seconds) { medium->delay = seconds; }
 
+void MemoryNetwork::GoQuiet() {
+    for (MemoryTransport* transport : medium->transports) transport->GoQuiet();
+}
+
 void MemoryNetwork::Advance(double seconds) { medium->now += seconds; }
 
 MemoryNetwork::Traffic MemoryNetwork::Sent() const { return medium->traffic; }
 
 std::size_t MemoryNetwork::OpenSockets() const {
-    return medium->sockets.size() + medium->listeners.size() + medium->connections;
+    return medium->sockets.size() + medium->listeners.size() + medium->connections.size();
 }
 
 }  // namespace frostrow

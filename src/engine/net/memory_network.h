@@ -8,7 +8,7 @@
 namespace frostrow {
 
 // A local network inside one process, on which device N has the address 10.0.0.(N + 1). It loses
-// nothing and keeps the order. Its ports may outlive it.
+// nothing and keeps the order, until its connections go quiet. Its ports may outlive it.
 class MemoryNetwork {
 public:
     // What the transports have sent, without any headers.
@@ -25,6 +25,10 @@ public:
 
     // The one-way delay of all that is sent from now on.
     void SetDelay(double seconds);
+    // Every connection that is open now carries nothing more, for good: what is on its way is lost, and
+    // each end drops the other once it has heard nothing for the silence limit, as over a real network.
+    // Connections made later carry as before.
+    void GoQuiet();
     // Call once a frame, for all devices together.
     void Advance(double seconds);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -32,6 +33,8 @@ public:
     static constexpr std::string_view kScheme = "frostrow";
     static constexpr std::uint16_t kDefaultPort = 7777;
     static constexpr std::size_t kMaxPacketBytes = 1 << 16;
+    // How long a peer may stay silent before it is dropped.
+    static constexpr std::chrono::milliseconds kSilenceLimit{8000};
 
     // Both end what was open before, and throw NetworkError when they cannot start. A connection
     // that nobody accepts is reported as Disconnected.

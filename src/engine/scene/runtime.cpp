@@ -1,6 +1,7 @@
 #include "engine/scene/runtime.h"
 
 #include "engine/base/type_name.h"
+#include "engine/ports/faults.h"
 #include "engine/ports/speaker.h"
 #include "engine/ports/store.h"
 #include "engine/scene/log.h"
@@ -23,6 +24,7 @@ Runtime::Scope::~Scope() { current = previous; }
 Runtime::Runtime(std::uint64_t seed) : random(seed) {
     Provide<Store>(std::make_shared<Store>());
     Provide<Speaker>(std::make_shared<Speaker>());
+    Provide<Faults>(std::make_shared<Faults>());
 }
 
 Runtime::~Runtime() {

@@ -47,7 +47,7 @@ public:
         std::uint64_t frame = 0;
     };
 
-    // Starts with a store in memory and a silent speaker.
+    // Starts with a store in memory, a silent speaker, and faults that nobody reports.
     explicit Runtime(std::uint64_t seed);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;

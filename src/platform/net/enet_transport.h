@@ -14,7 +14,7 @@ public:
         // Where Listen binds: all local addresses by default, and any free port for 0.
         Endpoint local{0, kDefaultPort};
         // How long a peer may stay silent before it is dropped, and a host before joining is given up.
-        std::chrono::milliseconds silenceLimit{8000};
+        std::chrono::milliseconds silenceLimit{kSilenceLimit};
         std::chrono::milliseconds connectLimit{3000};
     };
 

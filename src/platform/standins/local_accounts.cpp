@@ -46,7 +46,7 @@ Ranking RankingOf(const std::vector<Database::Row>& rows) {
 
 }  // namespace
 
-LocalAccounts::LocalAccounts(const std::filesystem::path& file, const Complain& complain)
+LocalAccounts::LocalAccounts(const std::filesystem::path& file, const ComplainOfData& complain)
     : database(file.empty() ? Database::InMemory(kSchema)
                             : Database::Open(file, kSchema, complain, Database::Access::Shared)) {}
 

@@ -21,7 +21,7 @@ public:
     };
 
     // With an empty path it lies in memory.
-    LocalAccounts(const std::filesystem::path& file, const Complain& complain);
+    LocalAccounts(const std::filesystem::path& file, const ComplainOfData& complain);
 
     // Oldest first.
     std::vector<Profile> Profiles();

@@ -10,7 +10,7 @@
 namespace frostrow {
 
 StandIns::StandIns(const Settings& settings, std::optional<std::filesystem::path> home,
-                   std::shared_ptr<LocalAccounts> shared, const Complain& complain)
+                   std::shared_ptr<LocalAccounts> shared, const ComplainOfData& complain)
     : settings(settings),
       home(std::move(home)),
       accounts(shared ? shared

@@ -17,7 +17,7 @@ public:
     // Without a `home` nothing is read from or written to disk. Without `shared` accounts it opens those that
     // the settings name.
     StandIns(const Settings& settings, std::optional<std::filesystem::path> home,
-             std::shared_ptr<LocalAccounts> shared, const Complain& complain);
+             std::shared_ptr<LocalAccounts> shared, const ComplainOfData& complain);
 
     void Equip(Runtime& runtime) const;
     const std::shared_ptr<LocalAccounts>& Accounts() const { return accounts; }

@@ -2,6 +2,7 @@
 
 #include "core/ui/dialog.h"
 #include "core/ui/fade_mgr.h"
+#include "core/ui/fault_notices.h"
 #include "core/ui/toast_mgr.h"
 #include "engine/render/canvas.h"
 #include "scenes/kit/pages.h"
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kToastSeconds = 2.2f;
 constexpr float kCaptionSeconds = 1.5f;
+// A notice of the machine's faults says more than a toast, and may come in the middle of play.
+constexpr float kNoticeSeconds = 4.5f;
 
 // Springs up, stays, and fades away.
 void ShowBriefly(Object& object, float seconds) {
@@ -73,6 +76,15 @@ void FurnishToasts(Object& canvas) {
 
     toasts.textLevel = AddText(canvas, "", At(0, 160, 1400, 160), Outlined(120));
     ShowBriefly(toasts.textLevel->Owner(), kCaptionSeconds);
+
+    FaultNotices& notices = canvas.Add<FaultNotices>();
+    Object& notice = AddPicture(canvas, "ui/toast", Top(0, -120, 1500, 150)).Owner();
+    notices.panel = notice;
+    notices.icon = AddPicture(notice, "icon/warning", Left(80, 0, 96, 96));
+    TextStyle wrapping = Outlined(36, Align::Left);
+    wrapping.wrap = true;
+    notices.text = AddText(notice, "", Inset(150, 12, 50, 12), wrapping);
+    ShowBriefly(notice, kNoticeSeconds);
 }
 
 void FurnishDialog(Object& canvas) {

@@ -5,6 +5,7 @@
 #include "core/rules/level_file.h"
 #include "engine/net/network_transform.h"
 #include "engine/ports/assets.h"
+#include "engine/ports/faults.h"
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/actors/fruits_wlan.h"
 #include "netplay/actors/star_collect.h"
@@ -102,6 +103,7 @@ std::optional<LevelData> LoadLevelOrGoHome() {
         return LoadLevel(Use<Assets>(), Scenes::Active().name);
     } catch (const AssetError& error) {
         Log::Error("The level cannot be played: {}", error.what());
+        Use<Faults>().Report(Fault::LevelUnreadable);
         if (NetworkManagerKorvel* session = NetworkManagerKorvel::Existing()) session->EndSession();
         Scenes::Load("Menu");
         return std::nullopt;

@@ -1,12 +1,14 @@
 #include "platform/standins/stand_ins.h"
 
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
 #include "platform/standins/local_analytics.h"
 #include "platform/standins/local_backend.h"
 #include "support/equipped_runtime.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 
 namespace frostrow {
@@ -27,7 +29,7 @@ protected:
         return remote.Value("a") + ' ' + remote.Value("b");
     }
 
-    static void Fail(const std::string& complaint) { ADD_FAILURE() << complaint; }
+    static void Fail(Fault /*fault*/, const std::string& complaint) { ADD_FAILURE() << complaint; }
 
     TempFolder home;
     TestPorts ports;
@@ -70,6 +72,25 @@ TEST_F(LocalServices, TwoGamesShareOneBackendFileAtOnce) {
     first.Write(logIn(first), {{"Diamond", "5"}});
     EXPECT_EQ(second.Read(logIn(second)), (UserData{{"Diamond", "5"}}));
     EXPECT_EQ(second.Profiles().size(), 1u);
+}
+
+// Another game that shares the file may write to it meanwhile, and keeps what it wrote.
+TEST_F(LocalServices, ABackendBegunOnAFullDiskMovesIntoItsFileOnceThereIsRoom) {
+    std::vector<Fault> faults;
+    const auto note = [&faults](Fault fault, const std::string& /*line*/) { faults.push_back(fault); };
+    std::optional<FullDisk> full(std::in_place);
+    LocalAccounts first(home / "backend", note);
+    const std::string ann = *first.LogIn("title", first.IssueToken(first.EnsureProfile("Ann").id));
+    first.Write(ann, {{"Diamond", "5"}});
+    full.reset();
+    LocalAccounts second(home / "backend", Fail);
+    second.EnsureProfile("Bea");
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    first.Write(ann, {{"Key", "2"}});
+    EXPECT_EQ(second.Read(ann), (UserData{{"Diamond", "5"}, {"Key", "2"}}));
+    EXPECT_EQ(second.Profiles().size(), 2u);
+    EXPECT_THAT(faults, ElementsAre(testing::AnyOf(Fault::DiskFull, Fault::CannotSave), Fault::SavingAgain));
 }
 
 TEST_F(LocalServices, TheBackendServesOnlyTheOwnerOfAValidToken) {
