@@ -90,6 +90,7 @@ int main(int argc, char** argv) {
     using namespace frostrow;
     std::vector<int> levels;
     int seeds = 10;
+    int firstSeed = 1;
     bool together = false;
     bool maps = false;
     unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
@@ -97,7 +98,10 @@ int main(int argc, char** argv) {
     CLI::App app("Has the bots play campaign levels, and prints how often and how fast they win.",
                  "frostrow-trial");
     app.add_option("levels", levels, "Their numbers; all without any")->check(CLI::Range(1, kLastLevel));
-    app.add_option("--seeds", seeds, "Play each with the seeds 1 to N")
+    app.add_option("--seeds", seeds, "Play each with N seeds, from the first onwards")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
+    app.add_option("--first-seed", firstSeed, "Begin with this seed, and not with 1")
         ->check(CLI::PositiveNumber)
         ->option_text("N");
     app.add_option("--jobs", jobs, "Play this many games at a time")
@@ -121,7 +125,8 @@ int main(int argc, char** argv) {
         for (const auto& [scene, level] : played) {
             scenes.push_back(scene);
             for (const std::optional<Bot::Style> style : styles) {
-                for (int seed = 1; seed <= seeds; ++seed) games.push_back({scene, level, style, seed});
+                for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
+                    games.push_back({scene, level, style, seed});
             }
         }
         PlayAll(games, jobs);
