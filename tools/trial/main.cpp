@@ -1,11 +1,6 @@
 // frostrow-trial: has the bots play campaign levels, and prints how they fare. See docs/bot.md.
 
-#include <atomic>
 #include <thread>
-
-#include <sys/mman.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "core/data/campaign.h"
 #include "platform/command_line.h"
@@ -29,29 +24,9 @@ struct Game {
     Outcome Play() const { return style ? PlayTrial(level, *style, seed) : PlayTogether(scene, seed); }
 };
 
-// Memory that forked processes share. It lasts as long as the program.
-template <class T>
-std::span<T> Shared(std::size_t count) {
-    void* memory =
-        mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (memory == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
-    return {static_cast<T*>(memory), count};
-}
-
-// A process has one current runtime, so games side by side need processes and not threads.
-void PlayAll(std::vector<Game>& games, unsigned jobs) {
-    const std::span outcomes = Shared<Outcome>(games.size());
-    const std::atomic_ref taken(Shared<std::size_t>(1).front());
-    for (unsigned job = 0; job < jobs; ++job) {
-        const pid_t child = fork();
-        if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-        if (child > 0) continue;
-        for (std::size_t i = taken++; i < games.size(); i = taken++) outcomes[i] = games[i].Play();
-        std::_Exit(EXIT_SUCCESS);
-    }
-    for (int status = 0; wait(&status) > 0;) {
-        if (status != 0) throw std::runtime_error("a game crashed");
-    }
+void PlayGames(std::vector<Game>& games, unsigned jobs) {
+    const std::vector<Outcome> outcomes = PlayAll(
+        games.size(), [&games](std::size_t i) { return games[i].Play(); }, jobs);
     for (std::size_t i = 0; i < games.size(); ++i) games[i].outcome = outcomes[i];
 }
 
@@ -90,6 +65,7 @@ int main(int argc, char** argv) {
     using namespace frostrow;
     std::vector<int> levels;
     int seeds = 10;
+    int firstSeed = 1;
     bool together = false;
     bool maps = false;
     unsigned jobs = std::max(1U, std::thread::hardware_concurrency());
@@ -97,7 +73,10 @@ int main(int argc, char** argv) {
     CLI::App app("Has the bots play campaign levels, and prints how often and how fast they win.",
                  "frostrow-trial");
     app.add_option("levels", levels, "Their numbers; all without any")->check(CLI::Range(1, kLastLevel));
-    app.add_option("--seeds", seeds, "Play each with the seeds 1 to N")
+    app.add_option("--seeds", seeds, "Play each with N seeds, from the first onwards")
+        ->check(CLI::PositiveNumber)
+        ->option_text("N");
+    app.add_option("--first-seed", firstSeed, "Begin with this seed, and not with 1")
         ->check(CLI::PositiveNumber)
         ->option_text("N");
     app.add_option("--jobs", jobs, "Play this many games at a time")
@@ -121,10 +100,11 @@ int main(int argc, char** argv) {
         for (const auto& [scene, level] : played) {
             scenes.push_back(scene);
             for (const std::optional<Bot::Style> style : styles) {
-                for (int seed = 1; seed <= seeds; ++seed) games.push_back({scene, level, style, seed});
+                for (int seed = firstSeed; seed < firstSeed + seeds; ++seed)
+                    games.push_back({scene, level, style, seed});
             }
         }
-        PlayAll(games, jobs);
+        PlayGames(games, jobs);
 
         if (styles.size() == 1) {
             fmt::print("{:<10}{:>15}  {}\n", "", "together", "seeds that they lost");

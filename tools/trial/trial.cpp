@@ -1,5 +1,11 @@
 #include "trial/trial.h"
 
+#include <atomic>
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "bot/eyes.h"
 #include "core/data/campaign.h"
 #include "core/data/game_data.h"
@@ -37,7 +43,47 @@ Ref<Rig> AwaitHero(Drive& drive) {
     return Autoplay::Eyes::FindHero()->GetAll<Rig>().at(0);
 }
 
+// Memory that forked processes share, until it goes out of scope.
+template <class T>
+class Shared final {
+public:
+    explicit Shared(std::size_t count) : count(count) {
+        void* memory = mmap(nullptr, Bytes(), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+        if (memory == MAP_FAILED) throw std::system_error(errno, std::generic_category(), "mmap");
+        items = static_cast<T*>(memory);
+    }
+    Shared(const Shared&) = delete;
+    Shared& operator=(const Shared&) = delete;
+    ~Shared() { munmap(items, Bytes()); }
+
+    std::span<T> Items() const { return {items, count}; }
+
+private:
+    std::size_t Bytes() const { return std::max<std::size_t>(1, count) * sizeof(T); }
+
+    std::size_t count;
+    T* items = nullptr;
+};
+
 }  // namespace
+
+std::vector<Outcome> PlayAll(std::size_t count, const std::function<Outcome(std::size_t)>& play,
+                             unsigned jobs) {
+    const Shared<Outcome> outcomes(count);
+    const Shared<std::size_t> next(1);
+    const std::atomic_ref taken(next.Items().front());
+    for (unsigned job = 0; job < jobs; ++job) {
+        const pid_t child = fork();
+        if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+        if (child > 0) continue;
+        for (std::size_t i = taken++; i < count; i = taken++) outcomes.Items()[i] = play(i);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    bool crashed = false;
+    for (int status = 0; wait(&status) > 0;) crashed = crashed || status != 0;
+    if (crashed) throw std::runtime_error("a game crashed");
+    return {outcomes.Items().begin(), outcomes.Items().end()};
+}
 
 Outcome AwaitOutcome(Drive& drive) {
     const Ref<Rig> hero = AwaitHero(drive);
