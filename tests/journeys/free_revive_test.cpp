@@ -99,7 +99,9 @@ TEST_P(FreeRevive, TheCountShowsBesideTheOffersAndRevivesForNothingAtZero) {
         drive.Select(kHost);
         Step(0.3);
         for (const ScreenState::Actor& actor : State().actors) {
-            if (actor.className == "CharacterMovementWLan") EXPECT_NE(actor.animation, "die");
+            if (actor.className == "CharacterMovementWLan") {
+                EXPECT_NE(actor.animation, "die");
+            }
         }
     }
 }
@@ -138,7 +140,9 @@ TEST_P(FreeRevive, GivingUpEndsTheCount) {
     };
     EXPECT_FALSE(drive.StepUntil(gotUp, 3));
     EXPECT_THAT(shown, ElementsAre("1"));
-    if (!Together()) EXPECT_EQ(Scenes::Active().name, "Menu");
+    if (!Together()) {
+        EXPECT_EQ(Scenes::Active().name, "Menu");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, FreeRevive, testing::Bool(),
