@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/player_rules.h"
+#include "play/rules/player_rules.h"
 #include "scenes/kit/kit.h"
 
 namespace frostrow {

@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "core/rules/level_file.h"
 #include "engine/ports/assets.h"
 #include "level/flood.h"
 #include "level/level_check.h"
+#include "play/rules/level_file.h"
 
 namespace frostrow {
 namespace {

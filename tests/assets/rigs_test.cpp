@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/rules/level_data.h"
 #include "engine/anim/rig_data.h"
 #include "platform/draw/picture_library.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 namespace {

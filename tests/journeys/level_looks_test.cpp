@@ -2,7 +2,6 @@
 
 #include "core/data/campaign.h"
 #include "core/data/game_data.h"
-#include "core/rules/level_file.h"
 #include "engine/ports/assets.h"
 #include "engine/render/camera.h"
 #include "engine/render/image.h"
@@ -10,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "meta/achievements/achievement_view.h"
 #include "meta/achievements/achievements_control.h"
+#include "play/rules/level_file.h"
 #include "support/journey.h"
 
 namespace frostrow {

@@ -1,8 +1,8 @@
 #include "bot/bot.h"
 #include "core/data/game_data.h"
-#include "core/maze/game_play_ui_controller.h"
-#include "core/maze/maze_pieces.h"
-#include "core/maze/maze_spawner.h"
+#include "play/maze/game_play_ui_controller.h"
+#include "play/maze/maze_pieces.h"
+#include "play/maze/maze_spawner.h"
 #include "support/local_level.h"
 
 namespace frostrow {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
-#include "core/rules/score.h"
 #include "platform/curl_http.h"
 #include "platform/standins/snowflake.h"
+#include "play/rules/score.h"
 #include "services/facade/sdk.h"
 #include "services/online/account_manager.h"
 #include "services/promo/moregame_views.h"

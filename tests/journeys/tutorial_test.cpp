@@ -1,17 +1,17 @@
-#include "core/tutorial/tutorial.h"
+#include "play/tutorial/tutorial.h"
 
 #include <gmock/gmock.h>
 
-#include "core/actors/fruit_base.h"
 #include "core/data/game_data.h"
-#include "core/level/control_effects.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/rules/grid.h"
 #include "engine/path/path_graph.h"
 #include "engine/ports/assets.h"
 #include "engine/render/screen.h"
 #include "engine/ui/pointer_target.h"
 #include "meta/achievements/achievements_control.h"
+#include "play/actors/fruit_base.h"
+#include "play/level/control_effects.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/rules/grid.h"
 #include "support/local_level.h"
 
 namespace frostrow {

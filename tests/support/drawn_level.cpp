@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/rules/level_drawing.h"
+#include "play/rules/level_drawing.h"
 
 namespace frostrow {
 namespace {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/rules/level_data.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

@@ -1,14 +1,14 @@
 #include "support/enemy_arena.h"
 
-#include "core/actors/character_movement.h"
-#include "core/level/level_manager.h"
-#include "core/rules/ice.h"
-#include "core/rules/level_file.h"
 #include "core/ui/content_mgr.h"
 #include "engine/net/network_manager.h"
 #include "engine/path/path_graph.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
+#include "play/actors/character_movement.h"
+#include "play/level/level_manager.h"
+#include "play/rules/ice.h"
+#include "play/rules/level_file.h"
 #include "scenes/local/local_level.h"
 #include "support/drawn_level.h"
 

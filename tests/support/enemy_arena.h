@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/rules/enemy/enemy_core.h"
-#include "core/rules/level_engine.h"
 #include "engine/ports/input_event.h"
+#include "play/rules/enemy/enemy_core.h"
+#include "play/rules/level_engine.h"
 #include "support/networked_level.h"
 
 namespace frostrow {

@@ -1,8 +1,8 @@
 #include "support/home_journey.h"
 
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
 #include "engine/scene/scenes.h"
+#include "play/level/after_level.h"
 
 namespace frostrow {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/events/event_dispatcher.h"
-#include "core/rules/ice.h"
 #include "engine/ports/assets.h"
+#include "play/rules/ice.h"
 
 namespace frostrow {
 

@@ -2,9 +2,9 @@
 
 #include <map>
 
-#include "core/actors/character_movement.h"
 #include "core/events/event_id.h"
-#include "core/level/level_manager.h"
+#include "play/actors/character_movement.h"
+#include "play/level/level_manager.h"
 #include "support/drawn_level.h"
 #include "support/journey.h"
 

@@ -1,10 +1,10 @@
 #include "support/networked_level.h"
 
 #include "core/data/campaign.h"
-#include "core/rules/ice.h"
-#include "core/rules/layers.h"
 #include "engine/ports/assets.h"
 #include "engine/ui/input.h"
+#include "play/rules/ice.h"
+#include "play/rules/layers.h"
 #include "scenes/level/campaign_scene.h"
 #include "scenes/level/networked_maze.h"
 #include "scenes/level/versus_scene.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/level_data.h"
 #include "core/ui/ui_manager.h"
 #include "engine/ports/input_event.h"
 #include "engine/ui/button.h"
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/level/level_manager_of_level.h"
 #include "netplay/level/level_manager_wlan.h"
+#include "play/rules/level_data.h"
 #include "support/equipped_runtime.h"
 #include "support/test_lan.h"
 

@@ -2,10 +2,10 @@
 
 #include <set>
 
-#include "core/level/pickups.h"
-#include "core/maze/maze_pieces.h"
-#include "core/rules/ice_rows.h"
-#include "core/rules/layers.h"
+#include "play/level/pickups.h"
+#include "play/maze/maze_pieces.h"
+#include "play/rules/ice_rows.h"
+#include "play/rules/layers.h"
 
 namespace frostrow::Autoplay {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/rules/direction.h"
+#include "play/rules/direction.h"
 
 namespace frostrow::Autoplay {
 

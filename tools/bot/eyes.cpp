@@ -1,10 +1,10 @@
 #include "bot/eyes.h"
 
-#include "core/rules/grid.h"
-#include "core/rules/masks.h"
-#include "core/rules/player_rules.h"
 #include "engine/net/network_behaviour.h"
 #include "engine/scene/time.h"
+#include "play/rules/grid.h"
+#include "play/rules/masks.h"
+#include "play/rules/player_rules.h"
 
 namespace frostrow::Autoplay {
 namespace {

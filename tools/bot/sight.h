@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bot/board.h"
-#include "core/rules/level_data.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow::Autoplay {
 

@@ -1,6 +1,5 @@
 #include "drive/screen_state.h"
 
-#include "core/rules/layers.h"
 #include "core/ui/ui_manager.h"
 #include "engine/anim/rig.h"
 #include "engine/base/type_name.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "play/rules/layers.h"
 
 namespace frostrow {
 

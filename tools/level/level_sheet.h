@@ -3,8 +3,8 @@
 #include <deque>
 #include <string>
 
-#include "core/rules/level_data.h"
 #include "engine/render/draw_list.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

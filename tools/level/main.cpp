@@ -3,11 +3,11 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "core/rules/level_file.h"
 #include "level/level_check.h"
 #include "level/level_sheet.h"
 #include "platform/draw/offscreen.h"
 #include "platform/folders.h"
+#include "play/rules/level_file.h"
 
 namespace frostrow {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/level_data.h"
 #include "engine/ui/label.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

@@ -3,11 +3,11 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/after_level.h"
 #include "core/ui/formats.h"
 #include "engine/render/image.h"
 #include "engine/scene/tween.h"
 #include "meta/home/text_data.h"
+#include "play/level/after_level.h"
 
 namespace frostrow {
 namespace {

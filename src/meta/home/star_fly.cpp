@@ -3,10 +3,10 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/after_level.h"
 #include "engine/scene/tween.h"
 #include "meta/home/show_coins_collected.h"
 #include "meta/home/ui_menu_controller.h"
+#include "play/level/after_level.h"
 
 namespace frostrow {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/after_level.h"
 #include "core/ui/formats.h"
 #include "meta/home/star_fly.h"
+#include "play/level/after_level.h"
 
 namespace frostrow {
 namespace {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
+#include "play/level/after_level.h"
 
 namespace frostrow::Wallet {
 namespace {

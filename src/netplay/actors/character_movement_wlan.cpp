@@ -3,8 +3,6 @@
 #include "core/data/campaign.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/rules/ice.h"
-#include "core/rules/masks.h"
 #include "core/ui/ui_manager.h"
 #include "engine/ports/device.h"
 #include "engine/render/camera.h"
@@ -12,6 +10,8 @@
 #include "netplay/level/level_manager_of_level.h"
 #include "netplay/session/network_manager_korvel.h"
 #include "netplay/session/network_room_player_korvel.h"
+#include "play/rules/ice.h"
+#include "play/rules/masks.h"
 #include "services/facade/sdk.h"
 
 namespace frostrow::WLanKorvel {

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "core/events/event_id.h"
-#include "core/level/control_effects.h"
-#include "core/rules/steering.h"
 #include "engine/ui/joystick.h"
 #include "netplay/actors/player_base_wlan.h"
 #include "netplay/level/level_manager_base.h"
+#include "play/level/control_effects.h"
+#include "play/rules/steering.h"
 
 namespace frostrow::WLanKorvel {
 

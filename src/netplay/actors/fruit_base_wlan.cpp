@@ -2,12 +2,12 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/events/achievements.h"
-#include "core/rules/fruit_rules.h"
-#include "core/rules/layers.h"
 #include "netplay/actors/animation_relay.h"
 #include "netplay/level/player_score.h"
 #include "netplay/spawn/fruit_manager_wlan.h"
 #include "netplay/spawn/spaw_fruit.h"
+#include "play/rules/fruit_rules.h"
+#include "play/rules/layers.h"
 
 namespace frostrow::WLanKorvel {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/rules/level_data.h"
 #include "engine/anim/rig.h"
 #include "engine/net/remote.h"
 #include "engine/net/synced.h"
 #include "engine/physics/collider.h"
 #include "netplay/level/level_manager_base.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow::WLanKorvel {
 

@@ -1,9 +1,9 @@
 #include "netplay/actors/fruits_wlan.h"
 
 #include "core/data/game_data.h"
-#include "core/rules/grid.h"
-#include "core/rules/masks.h"
 #include "engine/scene/time.h"
+#include "play/rules/grid.h"
+#include "play/rules/masks.h"
 
 namespace frostrow::WLanKorvel {
 namespace {

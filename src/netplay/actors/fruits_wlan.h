@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/rules/fruit_rules.h"
 #include "netplay/actors/fruit_base_wlan.h"
+#include "play/rules/fruit_rules.h"
 
 namespace frostrow::WLanKorvel {
 

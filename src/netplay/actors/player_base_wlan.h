@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/rules/death_beat.h"
-#include "core/rules/direction.h"
-#include "core/rules/player_rules.h"
 #include "engine/anim/rig.h"
 #include "engine/net/remote.h"
 #include "engine/physics/collider.h"
+#include "play/rules/death_beat.h"
+#include "play/rules/direction.h"
+#include "play/rules/player_rules.h"
 
 namespace frostrow::WLanKorvel {
 

@@ -2,8 +2,8 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
-#include "core/rules/layers.h"
 #include "netplay/level/level_manager_of_level.h"
+#include "play/rules/layers.h"
 
 namespace frostrow::WLanKorvel {
 namespace {

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "core/events/event_id.h"
-#include "core/level/networked_level.h"
 #include "core/singleton.h"
 #include "engine/render/image.h"
 #include "engine/ui/label.h"
+#include "play/level/networked_level.h"
 #include "services/analytics/orvo_analytic.h"
 
 namespace frostrow::WLanKorvel {

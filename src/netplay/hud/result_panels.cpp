@@ -3,8 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/after_level.h"
-#include "core/rules/score.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "engine/render/camera.h"
@@ -12,6 +10,8 @@
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/hud/ui_controller_wlan.h"
 #include "netplay/level/level_manager_of_level.h"
+#include "play/level/after_level.h"
+#include "play/rules/score.h"
 #include "services/facade/rewarded_offer.h"
 #include "services/facade/sdk.h"
 

@@ -4,7 +4,6 @@
 #include "core/data/game_data.h"
 #include "core/events/achievements.h"
 #include "core/events/event_dispatcher.h"
-#include "core/rules/ice_rows.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "engine/path/path_graph.h"
@@ -12,6 +11,7 @@
 #include "netplay/actors/character_movement_wlan.h"
 #include "netplay/level/player_score.h"
 #include "netplay/session/network_manager_korvel.h"
+#include "play/rules/ice_rows.h"
 
 namespace frostrow::WLanKorvel {
 

@@ -3,10 +3,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/level/networked_level.h"
-#include "core/rules/direction.h"
 #include "engine/net/remote.h"
 #include "netplay/level/scene_instance.h"
+#include "play/level/networked_level.h"
+#include "play/rules/direction.h"
 
 namespace frostrow {
 class Button;

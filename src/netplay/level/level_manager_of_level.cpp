@@ -3,8 +3,6 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/after_level.h"
-#include "core/rules/score.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/formats.h"
 #include "core/ui/toast_mgr.h"
@@ -13,6 +11,8 @@
 #include "netplay/hud/controll_ui_setting_wlan.h"
 #include "netplay/hud/ui_controller_wlan.h"
 #include "netplay/level/player_score.h"
+#include "play/level/after_level.h"
+#include "play/rules/score.h"
 #include "services/analytics/analytics_service.h"
 #include "services/facade/sdk.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/data/star_record.h"
-#include "core/level/hud_rows.h"
-#include "core/level/level_scene.h"
 #include "engine/net/synced.h"
 #include "engine/ui/label.h"
 #include "netplay/level/level_manager_base.h"
+#include "play/level/hud_rows.h"
+#include "play/level/level_scene.h"
 #include "services/analytics/orvo_analytic.h"
 
 namespace frostrow::WLanKorvel {

@@ -2,8 +2,6 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
-#include "core/rules/score.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/formats.h"
 #include "core/ui/toast_mgr.h"
@@ -14,6 +12,8 @@
 #include "netplay/hud/versus_panels.h"
 #include "netplay/level/player_score.h"
 #include "netplay/session/network_manager_korvel.h"
+#include "play/level/after_level.h"
+#include "play/rules/score.h"
 #include "services/analytics/analytics_service.h"
 #include "services/facade/sdk.h"
 

@@ -3,12 +3,12 @@
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/after_level.h"
 #include "core/ui/fade_mgr.h"
 #include "engine/scene/log.h"
 #include "netplay/session/network_discovery_hud_korvel.h"
 #include "netplay/session/network_manager_korvel.h"
 #include "netplay/session/network_room_player_korvel.h"
+#include "play/level/after_level.h"
 
 namespace frostrow::WLanKorvel {
 namespace {

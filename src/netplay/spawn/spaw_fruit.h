@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/level_data.h"
 #include "engine/net/network_behaviour.h"
 #include "netplay/level/scene_instance.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow::WLanKorvel {
 

@@ -1,11 +1,11 @@
-#include "core/actors/character_movement.h"
+#include "play/actors/character_movement.h"
 
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/level_manager.h"
-#include "core/rules/ice.h"
 #include "engine/ports/device.h"
 #include "engine/scene/time.h"
+#include "play/level/level_manager.h"
+#include "play/rules/ice.h"
 #include "services/facade/sdk.h"
 
 namespace frostrow::Tundrel {

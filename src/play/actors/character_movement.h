@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/actors/player_base.h"
-#include "core/rules/steering.h"
 #include "engine/ui/joystick.h"
+#include "play/actors/player_base.h"
+#include "play/rules/steering.h"
 
 namespace frostrow::Tundrel {
 

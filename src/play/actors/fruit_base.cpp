@@ -1,12 +1,12 @@
-#include "core/actors/fruit_base.h"
+#include "play/actors/fruit_base.h"
 
 #include <algorithm>
 
-#include "core/actors/fruit_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/events/achievements.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/level/level_manager.h"
+#include "play/actors/fruit_manager.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/level/level_manager.h"
 
 namespace frostrow::Tundrel {
 

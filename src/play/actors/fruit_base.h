@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/rules/fruit_rules.h"
-#include "core/rules/masks.h"
+#include "play/rules/fruit_rules.h"
+#include "play/rules/masks.h"
 
 namespace frostrow::Tundrel {
 

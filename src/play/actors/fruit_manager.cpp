@@ -1,8 +1,8 @@
-#include "core/actors/fruit_manager.h"
+#include "play/actors/fruit_manager.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/level/level_scene.h"
 #include "core/ui/fade_mgr.h"
+#include "play/level/level_scene.h"
 
 namespace frostrow::Tundrel {
 namespace {

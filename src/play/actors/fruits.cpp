@@ -1,7 +1,7 @@
-#include "core/actors/fruits.h"
+#include "play/actors/fruits.h"
 
-#include "core/actors/fruit_manager.h"
 #include "engine/scene/time.h"
+#include "play/actors/fruit_manager.h"
 
 namespace frostrow::Tundrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actors/fruit_base.h"
+#include "play/actors/fruit_base.h"
 
 // The ten kinds of fruit of a local level.
 namespace frostrow::Tundrel {

@@ -1,9 +1,9 @@
-#include "core/actors/player_base.h"
+#include "play/actors/player_base.h"
 
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/level/level_manager.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/level/level_manager.h"
 
 namespace frostrow::Tundrel {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/rules/death_beat.h"
-#include "core/rules/masks.h"
-#include "core/rules/player_rules.h"
+#include "play/rules/death_beat.h"
+#include "play/rules/masks.h"
+#include "play/rules/player_rules.h"
 
 namespace frostrow::Tundrel {
 

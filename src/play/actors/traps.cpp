@@ -1,10 +1,10 @@
-#include "core/actors/traps.h"
+#include "play/actors/traps.h"
 
 #include "core/audio/audio_manager.h"
-#include "core/rules/layers.h"
 #include "engine/path/path_graph.h"
 #include "engine/ports/speaker.h"
 #include "engine/scene/time.h"
+#include "play/rules/layers.h"
 
 namespace frostrow {
 namespace {

@@ -1,7 +1,7 @@
-#include "core/level/control_effects.h"
+#include "play/level/control_effects.h"
 
 #include "core/data/game_data.h"
-#include "core/level/networked_level.h"
+#include "play/level/networked_level.h"
 
 namespace frostrow {
 

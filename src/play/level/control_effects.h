@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/rules/direction.h"
 #include "core/singleton.h"
 #include "engine/render/image.h"
 #include "engine/render/trail.h"
+#include "play/rules/direction.h"
 
 namespace frostrow {
 

@@ -1,9 +1,9 @@
-#include "core/level/controll_ui_setting.h"
+#include "play/level/controll_ui_setting.h"
 
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/level_manager.h"
-#include "core/tutorial/tutorial.h"
+#include "play/level/level_manager.h"
+#include "play/tutorial/tutorial.h"
 
 namespace frostrow {
 

@@ -1,4 +1,4 @@
-#include "core/level/hud_rows.h"
+#include "play/level/hud_rows.h"
 
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"

@@ -1,18 +1,18 @@
-#include "core/level/level_manager.h"
+#include "play/level/level_manager.h"
 
 #include "core/audio/audio_manager.h"
 #include "core/data/campaign.h"
 #include "core/data/game_data.h"
 #include "core/events/achievements.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/level/level_scene.h"
-#include "core/level/pickups.h"
-#include "core/rules/score.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/toast_mgr.h"
 #include "core/ui/ui_manager.h"
 #include "engine/scene/time.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/level/level_scene.h"
+#include "play/level/pickups.h"
+#include "play/rules/score.h"
 #include "services/analytics/analytics_service.h"
 
 namespace frostrow {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/data/star_record.h"
-#include "core/rules/ice_rows.h"
 #include "core/singleton.h"
+#include "play/rules/ice_rows.h"
 
 namespace frostrow {
 

@@ -1,4 +1,4 @@
-#include "core/level/level_scene.h"
+#include "play/level/level_scene.h"
 
 #include <fmt/core.h>
 

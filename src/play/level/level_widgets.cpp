@@ -1,11 +1,11 @@
-#include "core/level/level_widgets.h"
+#include "play/level/level_widgets.h"
 
-#include "core/actors/fruit_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/level_manager.h"
-#include "core/level/level_scene.h"
 #include "engine/scene/tween.h"
+#include "play/actors/fruit_manager.h"
+#include "play/level/level_manager.h"
+#include "play/level/level_scene.h"
 #include "services/facade/rewarded_offer.h"
 
 namespace frostrow {

@@ -1,13 +1,13 @@
-#include "core/level/pickups.h"
+#include "play/level/pickups.h"
 
 #include "core/audio/audio_manager.h"
 #include "core/data/game_data.h"
 #include "core/events/achievements.h"
 #include "core/events/event_dispatcher.h"
-#include "core/level/networked_level.h"
-#include "core/rules/ice.h"
-#include "core/rules/layers.h"
 #include "engine/ports/store.h"
+#include "play/level/networked_level.h"
+#include "play/rules/ice.h"
+#include "play/rules/layers.h"
 #include "services/facade/sdk.h"
 
 namespace frostrow {

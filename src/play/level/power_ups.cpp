@@ -1,9 +1,9 @@
-#include "core/level/power_ups.h"
+#include "play/level/power_ups.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/level/networked_level.h"
 #include "core/ui/curtain.h"
 #include "engine/scene/time.h"
+#include "play/level/networked_level.h"
 
 namespace frostrow {
 

@@ -1,11 +1,11 @@
-#include "core/maze/game_play_ui_controller.h"
+#include "play/maze/game_play_ui_controller.h"
 
 #include "core/data/game_data.h"
 #include "core/events/event_dispatcher.h"
-#include "core/maze/maze_difficulty.h"
 #include "core/ui/fade_mgr.h"
 #include "core/ui/formats.h"
 #include "engine/scene/time.h"
+#include "play/maze/maze_difficulty.h"
 #include "services/analytics/analytics_service.h"
 #include "services/facade/sdk.h"
 

@@ -1,4 +1,4 @@
-#include "core/maze/maze_generator.h"
+#include "play/maze/maze_generator.h"
 
 #include <algorithm>
 

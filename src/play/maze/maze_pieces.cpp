@@ -1,8 +1,8 @@
-#include "core/maze/maze_pieces.h"
+#include "play/maze/maze_pieces.h"
 
 #include "core/audio/audio_manager.h"
-#include "core/maze/game_play_ui_controller.h"
 #include "core/ui/fade_mgr.h"
+#include "play/maze/game_play_ui_controller.h"
 
 namespace frostrow {
 namespace {

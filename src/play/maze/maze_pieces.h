@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/actors/fruit_base.h"
-#include "core/maze/maze_spawner.h"
 #include "core/singleton.h"
+#include "play/actors/fruit_base.h"
+#include "play/maze/maze_spawner.h"
 
 namespace frostrow {
 

@@ -1,10 +1,10 @@
-#include "core/maze/maze_spawner.h"
+#include "play/maze/maze_spawner.h"
 
 #include <fmt/core.h>
 
-#include "core/maze/game_play_ui_controller.h"
 #include "engine/base/random.h"
 #include "engine/render/canvas.h"
+#include "play/maze/game_play_ui_controller.h"
 
 namespace frostrow {
 namespace {

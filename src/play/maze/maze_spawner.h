@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "core/maze/maze_difficulty.h"
-#include "core/maze/maze_generator.h"
 #include "engine/render/camera.h"
 #include "engine/scene/signal.h"
+#include "play/maze/maze_difficulty.h"
+#include "play/maze/maze_generator.h"
 
 namespace frostrow {
 

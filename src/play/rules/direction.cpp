@@ -1,4 +1,4 @@
-#include "core/rules/direction.h"
+#include "play/rules/direction.h"
 
 namespace frostrow {
 

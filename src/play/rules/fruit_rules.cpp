@@ -1,4 +1,4 @@
-#include "core/rules/fruit_rules.h"
+#include "play/rules/fruit_rules.h"
 
 #include "core/events/achievements.h"
 #include "engine/scene/tween.h"

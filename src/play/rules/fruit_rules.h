@@ -3,9 +3,9 @@
 #include <functional>
 #include <optional>
 
-#include "core/rules/grid.h"
-#include "core/rules/level_engine.h"
 #include "engine/anim/rig.h"
+#include "play/rules/grid.h"
+#include "play/rules/level_engine.h"
 
 // What the fruits of both level engines have in common.
 namespace frostrow::FruitRules {

@@ -1,4 +1,4 @@
-#include "core/rules/grid.h"
+#include "play/rules/grid.h"
 
 #include <algorithm>
 #include <array>

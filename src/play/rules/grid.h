@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/rules/layers.h"
-#include "core/rules/level_data.h"
 #include "engine/ui/input.h"
+#include "play/rules/layers.h"
+#include "play/rules/level_data.h"
 
 // Choices on the grid. A `directionValue` names a move: 0 is none, 1 to 4 are a step up, left, down and
 // right, and 5 to 8 a hop of two cells in the same order.

@@ -1,9 +1,9 @@
-#include "core/rules/ice.h"
+#include "play/rules/ice.h"
 
 #include "core/audio/audio_manager.h"
-#include "core/rules/layers.h"
 #include "engine/path/path_graph.h"
 #include "engine/scene/pool.h"
+#include "play/rules/layers.h"
 
 namespace frostrow {
 namespace {

@@ -1,13 +1,13 @@
-#include "core/rules/ice_rows.h"
+#include "play/rules/ice_rows.h"
 
 #include <algorithm>
 
 #include "core/audio/audio_manager.h"
 #include "core/events/event_dispatcher.h"
-#include "core/rules/ice.h"
-#include "core/rules/masks.h"
 #include "core/ui/content_mgr.h"
 #include "engine/path/path_graph.h"
+#include "play/rules/ice.h"
+#include "play/rules/masks.h"
 
 namespace frostrow {
 namespace {

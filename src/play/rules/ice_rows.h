@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/rules/direction.h"
-#include "core/rules/level_engine.h"
 #include "engine/scene/object.h"
+#include "play/rules/direction.h"
+#include "play/rules/level_engine.h"
 
 namespace frostrow {
 

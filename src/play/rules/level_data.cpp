@@ -1,4 +1,4 @@
-#include "core/rules/level_data.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/rules/direction.h"
 #include "engine/base/math.h"
+#include "play/rules/direction.h"
 
 namespace frostrow {
 

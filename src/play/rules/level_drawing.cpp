@@ -1,9 +1,9 @@
-#include "core/rules/level_drawing.h"
+#include "play/rules/level_drawing.h"
 
 #include <fmt/format.h>
 
-#include "core/rules/level_data.h"
 #include "engine/ports/assets.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 namespace {

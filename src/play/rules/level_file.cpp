@@ -1,12 +1,12 @@
-#include "core/rules/level_file.h"
+#include "play/rules/level_file.h"
 
 #include <algorithm>
 #include <optional>
 
 #include <fmt/format.h>
 
-#include "core/rules/level_drawing.h"
 #include "engine/ports/toml_asset.h"
+#include "play/rules/level_drawing.h"
 
 namespace frostrow {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/layers.h"
+#include "play/rules/layers.h"
 
 // What the probes of both level engines look for.
 namespace frostrow::Mask {

@@ -1,8 +1,8 @@
-#include "core/rules/player_rules.h"
+#include "play/rules/player_rules.h"
 
 #include "core/data/game_config.h"
 #include "core/data/game_data.h"
-#include "core/rules/masks.h"
+#include "play/rules/masks.h"
 
 namespace frostrow::PlayerRules {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "core/rules/direction.h"
 #include "engine/anim/rig.h"
+#include "play/rules/direction.h"
 
 namespace frostrow {
 

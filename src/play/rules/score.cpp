@@ -1,4 +1,4 @@
-#include "core/rules/score.h"
+#include "play/rules/score.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "core/rules/steering.h"
+#include "play/rules/steering.h"
 
 #include "core/data/game_data.h"
-#include "core/level/control_effects.h"
-#include "core/rules/grid.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
 #include "engine/ui/joystick.h"
+#include "play/level/control_effects.h"
+#include "play/rules/grid.h"
 
 namespace frostrow {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <optional>
 
-#include "core/rules/layers.h"
-#include "core/rules/level_engine.h"
-#include "core/rules/player_rules.h"
+#include "play/rules/layers.h"
+#include "play/rules/level_engine.h"
+#include "play/rules/player_rules.h"
 
 namespace frostrow {
 

@@ -1,4 +1,4 @@
-#include "core/tutorial/lessons.h"
+#include "play/tutorial/lessons.h"
 
 #include <algorithm>
 

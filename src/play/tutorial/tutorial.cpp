@@ -1,9 +1,9 @@
-#include "core/tutorial/tutorial.h"
+#include "play/tutorial/tutorial.h"
 
 #include "core/data/game_data.h"
-#include "core/level/level_manager.h"
-#include "core/level/level_scene.h"
 #include "core/ui/fade_mgr.h"
+#include "play/level/level_manager.h"
+#include "play/level/level_scene.h"
 
 namespace frostrow {
 namespace {

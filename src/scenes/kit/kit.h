@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/rules/layers.h"
 #include "engine/anim/rig.h"
 #include "engine/render/image.h"
 #include "engine/ui/button.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "play/rules/layers.h"
 #include "scenes/kit/place.h"
 #include "scenes/kit/theme.h"
 

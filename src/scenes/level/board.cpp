@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/rules/layers.h"
 #include "engine/render/renderer.h"
+#include "play/rules/layers.h"
 #include "scenes/level/board_layout.h"
 
 namespace frostrow {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "core/rules/level_data.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/rules/level_data.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

@@ -1,9 +1,9 @@
 #include "scenes/level/bodies.h"
 
 #include "core/data/game_config.h"
-#include "core/level/power_ups.h"
-#include "core/rules/fruit_rules.h"
-#include "core/rules/layers.h"
+#include "play/level/power_ups.h"
+#include "play/rules/fruit_rules.h"
+#include "play/rules/layers.h"
 
 namespace frostrow {
 namespace {

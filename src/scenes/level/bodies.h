@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/level/control_effects.h"
-#include "core/rules/death_beat.h"
-#include "core/rules/ice.h"
-#include "core/rules/level_data.h"
+#include "play/level/control_effects.h"
+#include "play/rules/death_beat.h"
+#include "play/rules/ice.h"
+#include "play/rules/level_data.h"
 
 // The look, collider, tag and layer of what both level engines put into a maze. The caller adds the
 // behaviour of its own engine.

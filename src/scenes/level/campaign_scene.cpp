@@ -1,7 +1,7 @@
 #include "scenes/level/campaign_scene.h"
 
 #include "core/data/campaign.h"
-#include "core/level/level_scene.h"
+#include "play/level/level_scene.h"
 #include "scenes/level/board.h"
 #include "scenes/level/chest_page.h"
 #include "scenes/level/hud_parts.h"

@@ -1,7 +1,7 @@
 #include "scenes/level/enemy_bodies.h"
 
-#include "core/rules/enemy/ice_breaking.h"
 #include "meta/achievements/enemy_info.h"
+#include "play/rules/enemy/ice_breaking.h"
 
 namespace frostrow {
 namespace {

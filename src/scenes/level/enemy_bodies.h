@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/rules/enemy/enemy_core.h"
-#include "core/rules/level_data.h"
-#include "core/rules/masks.h"
+#include "play/rules/enemy/enemy_core.h"
+#include "play/rules/level_data.h"
+#include "play/rules/masks.h"
 
 // The look, colliders, masks and speeds of the enemies, which are the same in both level engines.
 namespace frostrow {

@@ -1,11 +1,11 @@
 #include "scenes/level/fixtures.h"
 
-#include "core/level/pickups.h"
-#include "core/rules/ice_rows.h"
-#include "core/rules/masks.h"
 #include "core/ui/content_mgr.h"
 #include "engine/path/path_graph.h"
 #include "meta/achievements/enemy_info.h"
+#include "play/level/pickups.h"
+#include "play/rules/ice_rows.h"
+#include "play/rules/masks.h"
 #include "scenes/level/bodies.h"
 
 namespace frostrow {

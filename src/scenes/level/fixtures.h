@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/rules/level_data.h"
 #include "engine/scene/object.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

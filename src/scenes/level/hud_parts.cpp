@@ -1,8 +1,8 @@
 #include "scenes/level/hud_parts.h"
 
 #include "core/data/star_record.h"
-#include "core/level/pickups.h"
-#include "core/level/power_ups.h"
+#include "play/level/pickups.h"
+#include "play/level/power_ups.h"
 #include "scenes/level/board.h"
 
 namespace frostrow {

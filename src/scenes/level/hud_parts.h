@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/level/hud_rows.h"
-#include "core/rules/level_data.h"
+#include "play/level/hud_rows.h"
+#include "play/rules/level_data.h"
 #include "scenes/kit/kit.h"
 
 // The displays that the HUDs of both level engines are made of.

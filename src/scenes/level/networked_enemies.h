@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/level_data.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

@@ -1,9 +1,9 @@
 #include "scenes/level/networked_hud.h"
 
-#include "core/level/control_effects.h"
 #include "engine/ui/input.h"
 #include "netplay/hud/controll_ui_setting_wlan.h"
 #include "netplay/hud/ui_fruit_level.h"
+#include "play/level/control_effects.h"
 #include "scenes/level/board.h"
 #include "scenes/level/hud_parts.h"
 #include "scenes/level/pad.h"

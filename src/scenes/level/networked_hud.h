@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/rules/level_data.h"
 #include "netplay/hud/ui_controller_wlan.h"
 #include "netplay/hud/versus_panels.h"
 #include "netplay/level/level_manager_base.h"
+#include "play/rules/level_data.h"
 #include "scenes/kit/pages.h"
 
 namespace frostrow {

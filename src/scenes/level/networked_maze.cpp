@@ -1,8 +1,6 @@
 #include "scenes/level/networked_maze.h"
 
 #include "core/data/game_data.h"
-#include "core/rules/ice_rows.h"
-#include "core/rules/level_file.h"
 #include "engine/net/network_transform.h"
 #include "engine/ports/assets.h"
 #include "engine/ports/faults.h"
@@ -12,6 +10,8 @@
 #include "netplay/level/player_score.h"
 #include "netplay/spawn/spaw_fruit.h"
 #include "netplay/spawn/spawners.h"
+#include "play/rules/ice_rows.h"
+#include "play/rules/level_file.h"
 #include "scenes/level/board.h"
 #include "scenes/level/bodies.h"
 #include "scenes/level/fixtures.h"

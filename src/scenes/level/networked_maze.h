@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "core/rules/level_data.h"
 #include "netplay/level/level_manager_base.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

@@ -1,9 +1,9 @@
 #include "scenes/level/pad.h"
 
 #include "core/data/game_data.h"
-#include "core/level/control_effects.h"
 #include "core/ui/buttons.h"
 #include "engine/ui/input.h"
+#include "play/level/control_effects.h"
 #include "scenes/level/board.h"
 
 namespace frostrow {

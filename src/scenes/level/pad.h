@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/rules/direction.h"
 #include "engine/ui/joystick.h"
+#include "play/rules/direction.h"
 #include "scenes/kit/kit.h"
 
 namespace frostrow {

@@ -1,7 +1,7 @@
 #include "scenes/level/result_pages.h"
 
-#include "core/rules/player_rules.h"
 #include "netplay/hud/result_panels.h"
+#include "play/rules/player_rules.h"
 #include "scenes/kit/prizes.h"
 #include "scenes/level/star_display.h"
 #include "scenes/rating_form.h"

@@ -1,9 +1,9 @@
 #include "scenes/level/versus_scene.h"
 
 #include "core/data/game_config.h"
-#include "core/rules/player_rules.h"
 #include "netplay/hud/versus_panels.h"
 #include "netplay/level/level_manager_wlan.h"
+#include "play/rules/player_rules.h"
 #include "scenes/kit/prizes.h"
 #include "scenes/level/board.h"
 #include "scenes/level/networked_hud.h"

@@ -1,8 +1,8 @@
 #include "scenes/local/local_enemies.h"
 
-#include "core/actors/enemies/breakers.h"
-#include "core/actors/enemies/chasers.h"
-#include "core/actors/enemies/walkers.h"
+#include "play/actors/enemies/breakers.h"
+#include "play/actors/enemies/chasers.h"
+#include "play/actors/enemies/walkers.h"
 #include "scenes/level/enemy_bodies.h"
 
 namespace frostrow {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/rules/level_data.h"
 #include "engine/scene/object.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

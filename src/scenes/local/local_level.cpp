@@ -1,8 +1,8 @@
 #include "scenes/local/local_level.h"
 
-#include "core/actors/fruits.h"
-#include "core/level/level_widgets.h"
 #include "meta/skins/skin_show.h"
+#include "play/actors/fruits.h"
+#include "play/level/level_widgets.h"
 #include "scenes/level/board.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/level/hud_parts.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/actors/character_movement.h"
-#include "core/actors/fruit_manager.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/level/level_manager.h"
+#include "play/actors/character_movement.h"
+#include "play/actors/fruit_manager.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/level/level_manager.h"
 #include "scenes/kit/pages.h"
 #include "scenes/level/bodies.h"
 #include "scenes/level/pad.h"

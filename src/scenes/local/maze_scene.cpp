@@ -1,8 +1,8 @@
 #include "scenes/local/maze_scene.h"
 
 #include "core/data/game_data.h"
-#include "core/maze/game_play_ui_controller.h"
-#include "core/maze/maze_pieces.h"
+#include "play/maze/game_play_ui_controller.h"
+#include "play/maze/maze_pieces.h"
 #include "scenes/level/board.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/local/local_level.h"

@@ -1,10 +1,10 @@
 #include "scenes/local/tutorial_scene.h"
 
-#include "core/actors/fruit_base.h"
 #include "core/data/game_data.h"
-#include "core/tutorial/lessons.h"
-#include "core/tutorial/tutorial.h"
 #include "core/ui/toast_mgr.h"
+#include "play/actors/fruit_base.h"
+#include "play/tutorial/lessons.h"
+#include "play/tutorial/tutorial.h"
 #include "scenes/level/board.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/level/networked_maze.h"

@@ -1,9 +1,9 @@
 #include <numbers>
 
 #include "core/data/campaign.h"
-#include "core/rules/level_data.h"
 #include "meta/home/text_data.h"
 #include "meta/levelmap/select_panel.h"
+#include "play/rules/level_data.h"
 #include "scenes/menu/level_button.h"
 #include "scenes/menu/menu_parts.h"
 

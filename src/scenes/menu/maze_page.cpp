@@ -1,5 +1,5 @@
-#include "core/maze/maze_pieces.h"
 #include "core/ui/formats.h"
+#include "play/maze/maze_pieces.h"
 #include "scenes/menu/menu_parts.h"
 
 namespace frostrow {

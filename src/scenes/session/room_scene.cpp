@@ -2,9 +2,9 @@
 
 #include "core/data/campaign.h"
 #include "core/data/game_config.h"
-#include "core/rules/level_file.h"
 #include "engine/ports/assets.h"
 #include "netplay/session/ui_lobby_controller.h"
+#include "play/rules/level_file.h"
 #include "scenes/kit/pages.h"
 #include "scenes/kit/prizes.h"
 #include "scenes/menu/level_button.h"

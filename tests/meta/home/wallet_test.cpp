@@ -1,6 +1,6 @@
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
 #include "meta/home/show_coins_collected.h"
+#include "play/level/after_level.h"
 #include "support/home_journey.h"
 
 namespace frostrow {

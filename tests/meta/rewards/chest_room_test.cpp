@@ -1,7 +1,7 @@
 #include "core/data/game_data.h"
-#include "core/level/hud_rows.h"
 #include "meta/rewards/best_reward_ui.h"
 #include "meta/rewards/open_gift.h"
+#include "play/level/hud_rows.h"
 #include "support/networked_level.h"
 
 namespace frostrow {

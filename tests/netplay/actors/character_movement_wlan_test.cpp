@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
-#include "core/rules/ice.h"
 #include "netplay/hud/ui_controller_wlan.h"
+#include "play/rules/ice.h"
 #include "support/networked_level.h"
 
 namespace frostrow {

@@ -1,6 +1,6 @@
-#include "core/rules/layers.h"
 #include "engine/net/network_manager.h"
 #include "netplay/actors/enemies/enemy_base_wlan.h"
+#include "play/rules/layers.h"
 #include "support/enemy_arena.h"
 
 namespace frostrow {

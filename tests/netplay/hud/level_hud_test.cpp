@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
 #include "core/ui/toast_mgr.h"
 #include "engine/scene/time.h"
 #include "engine/ui/input.h"
@@ -10,6 +9,7 @@
 #include "netplay/hud/result_panels.h"
 #include "netplay/hud/ui_controller_wlan.h"
 #include "netplay/session/network_manager_korvel.h"
+#include "play/level/after_level.h"
 #include "support/networked_level.h"
 
 namespace frostrow {

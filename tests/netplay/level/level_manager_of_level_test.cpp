@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
-#include "core/rules/score.h"
 #include "engine/ports/assets.h"
 #include "netplay/level/player_score.h"
 #include "netplay/session/network_manager_korvel.h"
+#include "play/level/after_level.h"
+#include "play/rules/score.h"
 #include "support/networked_level.h"
 
 namespace frostrow {

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
-#include "core/level/after_level.h"
 #include "engine/scene/scenes.h"
 #include "netplay/hud/ui_controller_wlan.h"
 #include "netplay/hud/versus_panels.h"
 #include "netplay/level/player_score.h"
 #include "netplay/session/network_manager_korvel.h"
 #include "netplay/session/network_room_player_korvel.h"
+#include "play/level/after_level.h"
 #include "scenes/session/session_manager.h"
 #include "services/facade/sdk.h"
 #include "support/networked_level.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
-#include "core/level/control_effects.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/rules/ice.h"
 #include "core/ui/content_mgr.h"
+#include "play/level/control_effects.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/rules/ice.h"
 #include "support/local_level.h"
 
 namespace frostrow {

@@ -1,15 +1,15 @@
-#include "core/actors/fruits.h"
+#include "play/actors/fruits.h"
 
 #include <set>
 
 #include <gmock/gmock.h>
 
-#include "core/actors/fruit_manager.h"
 #include "core/events/achievements.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/level/level_widgets.h"
-#include "core/rules/ice.h"
 #include "engine/path/path_graph.h"
+#include "play/actors/fruit_manager.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/level/level_widgets.h"
+#include "play/rules/ice.h"
 #include "support/local_level.h"
 
 namespace frostrow::Tundrel {

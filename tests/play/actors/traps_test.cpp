@@ -1,8 +1,8 @@
-#include "core/actors/traps.h"
+#include "play/actors/traps.h"
 
-#include "core/rules/layers.h"
 #include "engine/path/path_graph.h"
 #include "engine/scene/scenes.h"
+#include "play/rules/layers.h"
 #include "support/test_runtime.h"
 
 namespace frostrow {

@@ -1,8 +1,8 @@
-#include "core/level/level_manager.h"
+#include "play/level/level_manager.h"
 
 #include "core/data/game_data.h"
-#include "core/level/controll_ui_setting.h"
-#include "core/level/level_widgets.h"
+#include "play/level/controll_ui_setting.h"
+#include "play/level/level_widgets.h"
 #include "scenes/kit/pages.h"
 #include "support/equipped_runtime.h"
 

@@ -1,13 +1,13 @@
-#include "core/level/pickups.h"
+#include "play/level/pickups.h"
 
 #include <gmock/gmock.h>
 
 #include "core/events/event_dispatcher.h"
-#include "core/level/hud_rows.h"
-#include "core/level/networked_level.h"
-#include "core/level/power_ups.h"
-#include "core/rules/ice.h"
 #include "engine/scene/time.h"
+#include "play/level/hud_rows.h"
+#include "play/level/networked_level.h"
+#include "play/level/power_ups.h"
+#include "play/rules/ice.h"
 #include "scenes/level/fixtures.h"
 #include "scenes/level/hud_parts.h"
 #include "support/local_level.h"

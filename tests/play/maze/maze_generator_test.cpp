@@ -1,8 +1,8 @@
-#include "core/maze/maze_generator.h"
+#include "play/maze/maze_generator.h"
 
 #include <set>
 
-#include "core/maze/maze_difficulty.h"
+#include "play/maze/maze_difficulty.h"
 #include "support/test_runtime.h"
 
 namespace frostrow {

@@ -1,4 +1,4 @@
-#include "core/rules/death_beat.h"
+#include "play/rules/death_beat.h"
 
 #include <gmock/gmock.h>
 

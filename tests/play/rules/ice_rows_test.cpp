@@ -1,9 +1,9 @@
-#include "core/rules/ice_rows.h"
+#include "play/rules/ice_rows.h"
 
 #include <gmock/gmock.h>
 
-#include "core/rules/ice.h"
 #include "engine/path/path_graph.h"
+#include "play/rules/ice.h"
 #include "support/local_level.h"
 
 namespace frostrow {

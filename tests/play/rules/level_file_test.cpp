@@ -1,4 +1,4 @@
-#include "core/rules/level_file.h"
+#include "play/rules/level_file.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "core/rules/score.h"
+#include "play/rules/score.h"
 
 #include "core/data/game_data.h"
 #include "support/test_runtime.h"

@@ -1,4 +1,4 @@
-#include "core/rules/steering.h"
+#include "play/rules/steering.h"
 
 #include "core/data/game_data.h"
 #include "support/test_runtime.h"

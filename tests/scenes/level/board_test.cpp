@@ -4,9 +4,9 @@
 
 #include <gmock/gmock.h>
 
-#include "core/rules/layers.h"
-#include "core/rules/level_file.h"
 #include "engine/ports/assets.h"
+#include "play/rules/layers.h"
+#include "play/rules/level_file.h"
 #include "scenes/level/board_layout.h"
 #include "support/drawn_level.h"
 #include "support/test_runtime.h"

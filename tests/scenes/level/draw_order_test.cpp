@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/rules/grid.h"
-#include "core/rules/layers.h"
 #include "engine/render/screen.h"
+#include "play/rules/grid.h"
+#include "play/rules/layers.h"
 #include "support/enemy_arena.h"
 
 namespace frostrow {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "core/rules/level_file.h"
+#include "play/rules/level_file.h"
 #include "support/drawn_level.h"
 
 namespace frostrow {

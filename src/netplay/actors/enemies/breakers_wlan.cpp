@@ -1,11 +1,11 @@
 #include "netplay/actors/enemies/breakers_wlan.h"
 
 #include "core/data/game_data.h"
-#include "core/rules/enemy/ice_breaking.h"
-#include "core/rules/grid.h"
-#include "core/rules/ice.h"
 #include "engine/scene/log.h"
 #include "netplay/level/level_manager_base.h"
+#include "play/rules/enemy/ice_breaking.h"
+#include "play/rules/grid.h"
+#include "play/rules/ice.h"
 
 namespace frostrow::WLanKorvel {
 namespace {

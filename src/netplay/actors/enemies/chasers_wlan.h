@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/rules/enemy/leap.h"
-#include "core/rules/enemy/stalk.h"
 #include "netplay/actors/enemies/enemy_base_wlan.h"
+#include "play/rules/enemy/leap.h"
+#include "play/rules/enemy/stalk.h"
 
 namespace frostrow::WLanKorvel {
 

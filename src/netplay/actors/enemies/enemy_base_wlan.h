@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/rules/enemy/enemy_core.h"
 #include "engine/net/remote.h"
+#include "play/rules/enemy/enemy_core.h"
 
 namespace frostrow::WLanKorvel {
 

@@ -1,8 +1,8 @@
 #include "netplay/actors/enemies/walkers_wlan.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/rules/layers.h"
 #include "netplay/actors/character_movement_wlan.h"
+#include "play/rules/layers.h"
 
 namespace frostrow::WLanKorvel {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/rules/enemy/burrow.h"
-#include "core/rules/enemy/charge.h"
-#include "core/rules/enemy/flame.h"
-#include "core/rules/enemy/shift.h"
 #include "engine/net/synced.h"
 #include "netplay/actors/enemies/enemy_base_wlan.h"
+#include "play/rules/enemy/burrow.h"
+#include "play/rules/enemy/charge.h"
+#include "play/rules/enemy/flame.h"
+#include "play/rules/enemy/shift.h"
 
 namespace frostrow::WLanKorvel {
 

@@ -1,8 +1,8 @@
-#include "core/actors/enemies/breakers.h"
+#include "play/actors/enemies/breakers.h"
 
-#include "core/level/level_manager.h"
-#include "core/rules/enemy/ice_breaking.h"
-#include "core/rules/layers.h"
+#include "play/level/level_manager.h"
+#include "play/rules/enemy/ice_breaking.h"
+#include "play/rules/layers.h"
 
 namespace frostrow::Tundrel {
 namespace {

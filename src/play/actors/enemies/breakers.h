@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actors/enemies/enemy_base.h"
+#include "play/actors/enemies/enemy_base.h"
 
 // Chasers that break the ice in their way.
 namespace frostrow::Tundrel {

@@ -1,4 +1,4 @@
-#include "core/actors/enemies/chasers.h"
+#include "play/actors/enemies/chasers.h"
 
 #include "engine/scene/time.h"
 

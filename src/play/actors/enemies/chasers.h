@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/actors/enemies/enemy_base.h"
-#include "core/rules/enemy/leap.h"
-#include "core/rules/enemy/stalk.h"
+#include "play/actors/enemies/enemy_base.h"
+#include "play/rules/enemy/leap.h"
+#include "play/rules/enemy/stalk.h"
 
 namespace frostrow::Tundrel {
 

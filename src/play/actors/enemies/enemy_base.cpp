@@ -1,8 +1,8 @@
-#include "core/actors/enemies/enemy_base.h"
+#include "play/actors/enemies/enemy_base.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/rules/layers.h"
 #include "engine/base/random.h"
+#include "play/rules/layers.h"
 
 namespace frostrow::Tundrel {
 namespace {

@@ -1,7 +1,7 @@
-#include "core/actors/enemies/walkers.h"
+#include "play/actors/enemies/walkers.h"
 
 #include "core/events/event_dispatcher.h"
-#include "core/rules/layers.h"
+#include "play/rules/layers.h"
 
 namespace frostrow::Tundrel {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/actors/enemies/enemy_base.h"
-#include "core/rules/enemy/burrow.h"
-#include "core/rules/enemy/charge.h"
-#include "core/rules/enemy/flame.h"
-#include "core/rules/enemy/shift.h"
+#include "play/actors/enemies/enemy_base.h"
+#include "play/rules/enemy/burrow.h"
+#include "play/rules/enemy/charge.h"
+#include "play/rules/enemy/flame.h"
+#include "play/rules/enemy/shift.h"
 
 namespace frostrow::Tundrel {
 

@@ -1,6 +1,6 @@
-#include "core/rules/enemy/burrow.h"
+#include "play/rules/enemy/burrow.h"
 
-#include "core/rules/grid.h"
+#include "play/rules/grid.h"
 
 namespace frostrow {
 namespace {

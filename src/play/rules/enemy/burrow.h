@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/rules/enemy/enemy_core.h"
-#include "core/rules/level_data.h"
+#include "play/rules/enemy/enemy_core.h"
+#include "play/rules/level_data.h"
 
 namespace frostrow {
 

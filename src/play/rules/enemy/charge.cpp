@@ -1,6 +1,6 @@
-#include "core/rules/enemy/charge.h"
+#include "play/rules/enemy/charge.h"
 
-#include "core/rules/grid.h"
+#include "play/rules/grid.h"
 
 namespace frostrow {
 namespace {

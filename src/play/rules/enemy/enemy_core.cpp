@@ -1,9 +1,9 @@
-#include "core/rules/enemy/enemy_core.h"
+#include "play/rules/enemy/enemy_core.h"
 
-#include "core/rules/grid.h"
-#include "core/rules/ice.h"
 #include "engine/base/random.h"
 #include "engine/scene/time.h"
+#include "play/rules/grid.h"
+#include "play/rules/ice.h"
 
 namespace frostrow {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/rules/direction.h"
 #include "engine/anim/rig.h"
 #include "engine/path/follower.h"
 #include "engine/physics/collider.h"
+#include "play/rules/direction.h"
 
 namespace frostrow {
 

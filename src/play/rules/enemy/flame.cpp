@@ -1,6 +1,6 @@
-#include "core/rules/enemy/flame.h"
+#include "play/rules/enemy/flame.h"
 
-#include "core/rules/layers.h"
+#include "play/rules/layers.h"
 
 namespace frostrow {
 namespace {

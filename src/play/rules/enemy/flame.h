@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/rules/enemy/enemy_core.h"
+#include "play/rules/enemy/enemy_core.h"
 
 namespace frostrow {
 

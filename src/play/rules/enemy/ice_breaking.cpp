@@ -1,9 +1,9 @@
-#include "core/rules/enemy/ice_breaking.h"
+#include "play/rules/enemy/ice_breaking.h"
 
 #include "core/audio/audio_manager.h"
-#include "core/rules/grid.h"
-#include "core/rules/ice.h"
 #include "engine/base/random.h"
+#include "play/rules/grid.h"
+#include "play/rules/ice.h"
 
 namespace frostrow {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/rules/enemy/enemy_core.h"
+#include "play/rules/enemy/enemy_core.h"
 
 // What the three breakers share. For them `whatStopsMovement` holds the ice alone.
 namespace frostrow {

@@ -1,8 +1,8 @@
-#include "core/rules/enemy/leap.h"
+#include "play/rules/enemy/leap.h"
 
-#include "core/rules/layers.h"
 #include "engine/base/random.h"
 #include "engine/scene/log.h"
+#include "play/rules/layers.h"
 
 namespace frostrow {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/rules/enemy/enemy_core.h"
+#include "play/rules/enemy/enemy_core.h"
 
 namespace frostrow {
 

@@ -1,4 +1,4 @@
-#include "core/rules/enemy/shift.h"
+#include "play/rules/enemy/shift.h"
 
 #include "engine/path/path_graph.h"
 #include "engine/scene/time.h"

@@ -1,4 +1,4 @@
-#include "core/rules/enemy/stalk.h"
+#include "play/rules/enemy/stalk.h"
 
 namespace frostrow {
 

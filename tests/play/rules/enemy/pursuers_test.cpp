@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "core/rules/ice.h"
-#include "core/rules/ice_rows.h"
-#include "core/rules/masks.h"
+#include "play/rules/ice.h"
+#include "play/rules/ice_rows.h"
+#include "play/rules/masks.h"
 #include "support/enemy_arena.h"
 
 namespace frostrow {

@@ -1,11 +1,11 @@
 #include "core/data/campaign.h"
-#include "core/rules/ice.h"
-#include "core/rules/ice_rows.h"
-#include "core/rules/level_file.h"
-#include "core/rules/masks.h"
 #include "engine/path/path_graph.h"
 #include "engine/ports/assets.h"
 #include "engine/scene/time.h"
+#include "play/rules/ice.h"
+#include "play/rules/ice_rows.h"
+#include "play/rules/level_file.h"
+#include "play/rules/masks.h"
 #include "support/enemy_arena.h"
 
 namespace frostrow {

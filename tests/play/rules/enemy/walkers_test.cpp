@@ -1,5 +1,5 @@
-#include "core/rules/layers.h"
 #include "engine/path/path_graph.h"
+#include "play/rules/layers.h"
 #include "support/enemy_arena.h"
 
 namespace frostrow {
