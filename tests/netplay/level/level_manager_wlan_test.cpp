@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "core/data/game_data.h"
@@ -56,6 +59,38 @@ protected:
         return fmt::format("{} {} {} {} {} {}", result.titleVictory->Text(), result.scorePlayer1->Text(),
                            result.scorePlayer2->Text(), result.light1->IsActive(), result.light2->IsActive(),
                            result.btnGoRoom->Owner().IsActive());
+    }
+    // The host wins a versus map at once, under these names from the room; an empty one, and no skin, leave
+    // the room's own.
+    void WinWithNames(const std::string& host, const std::string& guest, std::optional<int> guestSkin = {}) {
+        lan.MeetInRoom();
+        On(lan.host, [&] {
+            NetworkRoomPlayerKorvel::InSlot(0)->namePlayer = host;
+            if (!guest.empty()) NetworkRoomPlayerKorvel::InSlot(1)->namePlayer = guest;
+            if (guestSkin) NetworkRoomPlayerKorvel::InSlot(1)->indexSkin = *guestSkin;
+        });
+        PlayVersus("#o1...2#", {FruitKind::Cherry});
+        HoldTime(100);
+        UseHost();
+        Walk(dir_Left);
+    }
+
+    // The names that both devices show on the score bar and then on the result panel, host first.
+    void ExpectNames(
+        const std::pair<std::string, std::string>& bar, const std::pair<std::string, std::string>& result,
+        const std::function<void()>& alsoOnTheResult = [] {}) {
+        for (TestRuntime* device : {&lan.host, &lan.guest}) {
+            On(*device, [&] {
+                const WLanPlayManager& shown = WLanPlayManager::Instance();
+                EXPECT_EQ(shown.namePlayer1->Text(), bar.first);
+                EXPECT_EQ(shown.namePlayer2->Text(), bar.second);
+                WaitForPage("Victory");
+                const VictoryPanelWLan& panel = *VictoryPanelWLan::Existing();
+                EXPECT_EQ(panel.namePlayer1->Text(), result.first);
+                EXPECT_EQ(panel.namePlay2->Text(), result.second);
+                alsoOnTheResult();
+            });
+        }
     }
 };
 
@@ -227,52 +262,18 @@ TEST_P(Versus, APlayerWhoLeavesEndsTheGameForBoth) {
 }
 
 TEST_P(Versus, NamesAndSkinsComeFromTheRoomAndLongNamesAreCut) {
-    lan.MeetInRoom();
-    On(lan.host, [] {
-        NetworkRoomPlayerKorvel::InSlot(0)->namePlayer = "Fifteen letters";
-        NetworkRoomPlayerKorvel::InSlot(1)->indexSkin = 99;
+    WinWithNames("Fifteen letters", "", 99);
+    ExpectNames({"Fifteen le...", "Player2"}, {"Fifteen lett...", "Player2"}, [] {
+        const VictoryPanelWLan& result = *VictoryPanelWLan::Existing();
+        EXPECT_TRUE(result.listSkinPlayer2[0]->Owner().IsActive());
+        EXPECT_EQ(result.listSkinPlayer1[0]->Current(), "win");
+        EXPECT_EQ(result.listSkinPlayer2[0]->Current(), "cry");
     });
-    PlayVersus("#o1...2#", {FruitKind::Cherry});
-    HoldTime(100);
-    UseHost();
-    Walk(dir_Left);
-    for (TestRuntime* device : {&lan.host, &lan.guest}) {
-        On(*device, [this] {
-            const WLanPlayManager& bar = WLanPlayManager::Instance();
-            EXPECT_EQ(bar.namePlayer1->Text(), "Fifteen le...");
-            EXPECT_EQ(bar.namePlayer2->Text(), "Player2");
-            WaitForPage("Victory");
-            const VictoryPanelWLan& result = *VictoryPanelWLan::Existing();
-            EXPECT_EQ(result.namePlayer1->Text(), "Fifteen lett...");
-            EXPECT_EQ(result.namePlay2->Text(), "Player2");
-            EXPECT_TRUE(result.listSkinPlayer2[0]->Owner().IsActive());
-            EXPECT_EQ(result.listSkinPlayer1[0]->Current(), "win");
-            EXPECT_EQ(result.listSkinPlayer2[0]->Current(), "cry");
-        });
-    }
 }
 
 TEST_P(Versus, NamesWithAccentsAreCountedAndCutByLetters) {
-    lan.MeetInRoom();
-    On(lan.host, [] {
-        NetworkRoomPlayerKorvel::InSlot(0)->namePlayer = "Ἀλεξάνδρα";
-        NetworkRoomPlayerKorvel::InSlot(1)->namePlayer = "Ζωή Παπαδοπούλου";
-    });
-    PlayVersus("#o1...2#", {FruitKind::Cherry});
-    HoldTime(100);
-    UseHost();
-    Walk(dir_Left);
-    for (TestRuntime* device : {&lan.host, &lan.guest}) {
-        On(*device, [this] {
-            const WLanPlayManager& bar = WLanPlayManager::Instance();
-            EXPECT_EQ(bar.namePlayer1->Text(), "Ἀλεξάνδρα");
-            EXPECT_EQ(bar.namePlayer2->Text(), "Ζωή Παπαδο...");
-            WaitForPage("Victory");
-            const VictoryPanelWLan& result = *VictoryPanelWLan::Existing();
-            EXPECT_EQ(result.namePlayer1->Text(), "Ἀλεξάνδρα");
-            EXPECT_EQ(result.namePlay2->Text(), "Ζωή Παπαδοπο...");
-        });
-    }
+    WinWithNames("Ἀλεξάνδρα", "Ζωή Παπαδοπούλου");
+    ExpectNames({"Ἀλεξάνδρα", "Ζωή Παπαδο..."}, {"Ἀλεξάνδρα", "Ζωή Παπαδοπο..."});
 }
 
 TEST(MapCaption, HasABlankAfterTheThirdLetter) {
