@@ -1,4 +1,7 @@
+#include <optional>
 #include <regex>
+#include <tuple>
+#include <utility>
 
 #include "core/data/campaign.h"
 #include "core/data/game_data.h"
@@ -107,38 +110,44 @@ TEST_F(LevelLooks, NoSceneryStandsBehindTheHudOfAnyLevelOnAnyScreen) {
     EXPECT_GT(scenery, kLastLevel * static_cast<int>(kScreens.size()) * 10);
 }
 
-TEST_F(LevelLooks, TheCardOfAnEnemyMetInALevelOffersNoCoinsAndHidesNeitherTheMazeNorTheHud) {
-    drive.Play("level_11");
-    LevelData level = LoadLevel(Use<Assets>(), "level_11");
-    Rect maze = level.Bounds();
-    // The walls of the top row rise above it.
-    maze.max.y += 0.25f;
-    const Object& cards = *Merita::AchievementsControl::Instance().achievementsGrid;
-    const std::tuple home{cards.LocalPosition(), cards.Scale(), cards.size};
-    WaitUntil("the wolf's card", [] { return Find<Merita::AchievementDataObject>() != nullptr; });
+TEST_F(LevelLooks, TheCardsOfEnemiesMetInALevelOfferNoCoinsAndHideNeitherTheMazeNorTheHud) {
+    std::optional<std::tuple<Vec2, Vec2, Vec2>> home;
+    // The wolf comes alone; the fire, the woodpecker and the hedgehog come together, and their cards stand on
+    // each other.
+    for (const auto& [name, met] : {std::pair{"level_11", 1}, std::pair{"level_71", 3}}) {
+        drive.Play(name);
+        const Object& cards = *Merita::AchievementsControl::Instance().achievementsGrid;
+        // Before the first card of the first level shows, they stand where the rest of the game shows them.
+        if (!home) home = std::tuple{cards.LocalPosition(), cards.Scale(), cards.size};
+        LevelData level = LoadLevel(Use<Assets>(), name);
+        Rect maze = level.Bounds();
+        // The walls of the top row rise above it.
+        maze.max.y += 0.25f;
+        WaitUntil("the cards",
+                  [met = met] { return std::ssize(FindAll<Merita::AchievementDataObject>()) == met; });
 
-    for (const Vec2 screen : kScreens) {
-        Screen::SetSize(screen);
-        Step(0.05);
-        const auto* card = Find<Merita::AchievementDataObject>();
-        ASSERT_TRUE(card);
-        EXPECT_FALSE(card->rewardText->Owner().IsActiveInHierarchy());
-
-        const Rect pixels = PixelsOf(card->Owner());
-        const Rect shown = pixels.Intersection({{}, screen});
-        EXPECT_EQ(shown, pixels) << "off the edge of " << screen.x << " x " << screen.y;
-        EXPECT_FALSE(pixels.Overlaps(Camera::Main()->ToScreen().Apply(maze)))
-            << screen.x << " x " << screen.y;
-        for (const Box& above : HudBoxes()) {
-            EXPECT_FALSE(pixels.Overlaps(above.pixels))
-                << above.name << " on " << screen.x << " x " << screen.y;
+        for (const Vec2 screen : kScreens) {
+            Screen::SetSize(screen);
+            Step(0.05);
+            for (const auto* card : FindAll<Merita::AchievementDataObject>()) {
+                EXPECT_FALSE(card->rewardText->Owner().IsActiveInHierarchy());
+                const Rect pixels = PixelsOf(card->Owner());
+                const Rect shown = pixels.Intersection({{}, screen});
+                EXPECT_EQ(shown, pixels) << name << " off the edge of " << screen.x << " x " << screen.y;
+                EXPECT_FALSE(pixels.Overlaps(Camera::Main()->ToScreen().Apply(maze)))
+                    << name << " on " << screen.x << " x " << screen.y;
+                for (const Box& above : HudBoxes()) {
+                    EXPECT_FALSE(pixels.Overlaps(above.pixels))
+                        << name << ": " << above.name << " on " << screen.x << " x " << screen.y;
+                }
+            }
         }
-    }
 
-    // Elsewhere the cards are where they were.
-    Scenes::Load("Menu");
-    WaitForScene("Menu");
-    EXPECT_EQ(std::tuple(cards.LocalPosition(), cards.Scale(), cards.size), home);
+        // Elsewhere the cards are where they were.
+        Scenes::Load("Menu");
+        WaitForScene("Menu");
+        EXPECT_EQ(std::tuple(cards.LocalPosition(), cards.Scale(), cards.size), *home) << name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "meta/achievements/achievement_view.h"
 
+#include <algorithm>
+
 #include "engine/scene/tween.h"
 
 namespace frostrow::Merita {
@@ -55,6 +57,16 @@ void RowLayout::Arrange() {
         row->SetLocalPosition({0, edge + direction * row->Size().y / 2});
         edge += direction * (row->Size().y + spacing);
     }
+}
+
+Vec2 RowLayout::Extent() const {
+    Vec2 extent{0, spacing};
+    for (const auto& row : Owner().ChildList()) {
+        if (!row->IsActive()) continue;
+        extent.x = std::max(extent.x, row->Size().x);
+        extent.y += row->Size().y + spacing;
+    }
+    return extent;
 }
 
 }  // namespace frostrow::Merita

@@ -61,6 +61,9 @@ public:
 
     void Arrange();
 
+    // The room that its active children take, with the spacing between and around them.
+    Vec2 Extent() const;
+
     void LateUpdate() override { Arrange(); }
 
 private:

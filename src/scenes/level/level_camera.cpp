@@ -94,9 +94,15 @@ private:
     // As the popups' template makes them, and while they are placed.
     float cardWidth = 0;
     std::optional<float> width;
-    // What the cards were placed for, while they show: the screen and the HUD. A maze that the camera
-    // follows moves all the time, and is not waited for.
-    std::optional<std::pair<Vec2, std::vector<Rect>>> placedFor;
+    // What the cards were placed for, while they show: the screen, the height of their stack and the HUD. A
+    // maze that the camera follows moves all the time, and is not waited for.
+    struct PlacedFor {
+        Vec2 screen;
+        float stacked = 0;
+        std::vector<Rect> hud;
+        bool operator==(const PlacedFor&) const = default;
+    };
+    std::optional<PlacedFor> placedFor;
 };
 
 void NoticeSpot::Start() {
@@ -116,10 +122,12 @@ void NoticeSpot::LateUpdate() {
         placedFor.reset();
         return;
     }
-    std::pair<Vec2, std::vector<Rect>> now{Screen::Size(), HudBoxes(marks)};
+    // Cards that come together stand on each other, and all of them must keep clear.
+    const float stacked = grid->Get<Merita::RowLayout>()->Extent().y;
+    PlacedFor now{Screen::Size(), stacked, HudBoxes(marks)};
     if (placedFor != now) {
         placedFor = std::move(now);
-        Place((*shown)->Size(), placedFor->second);
+        Place({(*shown)->Size().x, stacked}, placedFor->hud);
     }
     FitCards();
 }
