@@ -37,17 +37,18 @@ void MakePlayersGhosts() {
     for (const Object* player : FindWithTag(Tag::kPlayer)) player->Get<Collider>()->SetEnabled(false);
 }
 
-void EnemyArena::Play(std::string_view drawing, std::string_view settings) {
+void EnemyArena::Play(std::string_view drawing, std::string_view settings,
+                      const std::vector<FruitKind>& fruits) {
     if (GetParam() == LevelEngine::Networked) {
         if (NetworkManager::ServerActive()) {
             NetworkManager::Singleton()->Shutdown();
             lan.RunFrames(2);
         }
-        PlayAlone(drawing, {}, settings);
+        PlayAlone(drawing, fruits, settings);
     } else {
         const std::string scene = fmt::format("arena_{}", Scenes::BuildList().size());
         Scenes::Add(scene,
-                    [level = ParseLevel(DrawnLevel(drawing, {}, settings))] { BuildLocalLevel(level); });
+                    [level = ParseLevel(DrawnLevel(drawing, fruits, settings))] { BuildLocalLevel(level); });
         Scenes::Load(scene);
         lan.RunFrames(2);
     }

@@ -23,7 +23,8 @@ void MakePlayersGhosts();
 class EnemyArena : public NetworkedLevelTest, public testing::WithParamInterface<LevelEngine> {
 protected:
     // Returns in the level's first frames; the times below count from here.
-    void Play(std::string_view drawing, std::string_view settings = "");
+    void Play(std::string_view drawing, std::string_view settings = "",
+              const std::vector<FruitKind>& fruits = {});
     double Elapsed() const;
     void RunTo(double seconds);
     // When the condition first holds.

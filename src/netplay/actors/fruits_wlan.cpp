@@ -51,9 +51,11 @@ void PineAppleWLan::FruitAutoMove() {
     MovingFruitWLan::FruitAutoMove();
 }
 
-// Rising and landing come with their animations, at a pace of their own.
+// Rising and landing come with their animations, at a pace of their own; in the air it lets enemies show
+// through.
 void PineAppleWLan::ShowMoving() {
     if (skelectionAnimation->Current() == "idle") MovingFruitWLan::ShowMoving();
+    FruitRules::ShowEnemiesThrough(*skelectionAnimation);
 }
 
 // The animation is all that a guest hears of a hop.

@@ -32,6 +32,11 @@ void MovingFruit::FruitAutoMove() {
                .value_or(poin);
 }
 
+void PineApple::Update() {
+    MovingFruit::Update();
+    FruitRules::ShowEnemiesThrough(*skelectionAnimation);
+}
+
 void PineApple::PrepareMove() {
     if (IsHop(directionValue) == airborne) return;
     airborne = !airborne;

@@ -69,6 +69,7 @@ public:
     PineApple() : MovingFruit(FruitKind::Pineapple) {}
 
 private:
+    void Update() override;
     void PrepareMove() override;
     std::string_view MovingAnimation() const override { return airborne ? "bay" : "di_chuyen"; }
 

@@ -1,7 +1,9 @@
 #include "play/rules/fruit_rules.h"
 
 #include "core/events/achievements.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/tween.h"
+#include "play/rules/layers.h"
 #include "services/facade/sdk.h"
 
 namespace frostrow::FruitRules {
@@ -65,6 +67,15 @@ void ChangeHeight(const Component& fruit, float& speed, Rig& rig, bool rising) {
             speed = kHopperSpeed;
             rig.sortingOrder = rising ? Order::kAirborne : Order::kActor;
         });
+}
+
+void ShowEnemiesThrough(Rig& rig) {
+    // How far its picture reaches around the middle of its rig, in cells.
+    constexpr float kPictureReach = 0.75f;
+    constexpr float kSeeThrough = 0.45f;
+    const bool overAnEnemy = rig.sortingOrder == Order::kAirborne &&
+                             OverlapCircle(rig.Owner().Position(), kPictureReach, LayerMask{Layer::kEnemy});
+    rig.tint.a = overAnEnemy ? kSeeThrough : 1;
 }
 
 Sequence TeleportCycle(Teleporter cherry) {

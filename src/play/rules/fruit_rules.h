@@ -35,6 +35,10 @@ std::optional<Vec2> NextCell(Vec2 cell, int& directionValue, Gait gait, LayerMas
 // Raises a pineapple's rig into the air, or lowers it. Its `speed`, a field of `fruit`, is 0 meanwhile.
 void ChangeHeight(const Component& fruit, float& speed, Rig& rig, bool rising);
 
+// A pineapple in the air is drawn over all that stands on the ground, so that it clears the walls. Over an
+// enemy it lets the enemy show through, for nothing that can be picked up may hide one. Called every frame.
+void ShowEnemiesThrough(Rig& rig);
+
 // The parts of a cherry that its cycle works on.
 struct Teleporter {
     CellBounds area;

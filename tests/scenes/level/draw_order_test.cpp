@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/rig.h"
 #include "engine/render/screen.h"
 #include "play/rules/grid.h"
 #include "play/rules/layers.h"
@@ -93,6 +94,43 @@ TEST_P(DrawOrder, AWallStillStandsInFrontOfAnEnemyInTheRowBehindIt) {
         const std::vector<Screen::Entry> drawn = Screen::Arrange();
         EXPECT_LT(LastDrawnUnder(drawn, enemy), FirstDrawnUnder(drawn, *wall)) << lift;
     }
+}
+
+// The rig of the level's one fruit, once it shows.
+Rig* FruitRig() {
+    for (Rig* rig : FindAll<Rig>()) {
+        if (rig->Owner().Parent() && rig->Owner().Parent()->name == "Holder") return rig;
+    }
+    return nullptr;
+}
+
+// A pineapple walled in on every side has to hop out, over the walls.
+constexpr std::string_view kPocket = R"(
+    #########
+    #.......#
+    #...#...#
+    #..#o#..#
+    #...#...#
+    #1.....W#
+    #########)";
+
+TEST_P(DrawOrder, APineappleInTheAirLetsAnEnemyBelowShowThrough) {
+    Play(kPocket, "", {FruitKind::Pineapple});
+    MakePlayersGhosts();
+    Object& enemy = Foe().self.Owner();
+    When([] { return FruitRig() != nullptr; });
+    Rig& pineapple = *FruitRig();
+    const Vec2 start = enemy.Position();
+    When([&] { return pineapple.sortingOrder == Order::kAirborne; });
+
+    for (const bool below : {true, false, true}) {
+        enemy.SetPosition(below ? pineapple.Owner().Position() : start);
+        Run(TestRuntime::kFrame);
+        EXPECT_EQ(pineapple.tint.a < 1, below) << (below ? "over" : "away from") << " the enemy";
+    }
+    When([&] { return pineapple.sortingOrder == Order::kActor; });
+    Run(TestRuntime::kFrame);
+    EXPECT_EQ(pineapple.tint.a, 1) << "on the ground";
 }
 
 }  // namespace
