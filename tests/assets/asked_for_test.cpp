@@ -105,6 +105,32 @@ TEST_F(ShippedTexts, TheFontHasAGlyphForEveryCharacter) {
     TTF_Quit();
 }
 
+// The home screen, the level map, the room list and the lobby name a level with the same word, in one of
+// its forms: "FASE 12" on the home screen and "Fase 12" on the map, never "Nível 12".
+TEST_F(ShippedTexts, NameALevelWithOneWordInEachLanguage) {
+    const std::map<std::string, std::vector<std::string>> kWordForALevel = {
+        {"English (United States)", {"level", "Level", "LEVEL"}},
+        {"Portuguese (Brazil)", {"fase", "Fase", "FASE"}},
+        {"Russian", {"уров", "Уров", "УРОВ"}},
+        {"Spanish (Castilian)", {"nivel", "Nivel", "NIVEL"}},
+    };
+    const std::vector<std::string> kTermsThatNameALevel = {
+        "LEVEL",           "home.levels",        "level_map.level",
+        "room.level_map",  "lobby.choose_level", "lobby.change_level",
+        "toast.MAX LEVEL", "toast.Max Level",
+    };
+    for (const std::string& language : Localization::Languages()) {
+        const std::vector<std::string>& forms = kWordForALevel.at(language);
+        const Localization::Terms& terms = Localization::TermsOf(language);
+        for (const std::string& term : kTermsThatNameALevel) {
+            const std::string& text = terms.at(term);
+            EXPECT_TRUE(std::ranges::any_of(
+                forms, [&](const std::string& form) { return text.find(form) != std::string::npos; }))
+                << language << ": " << term << " is \"" << text << "\"";
+        }
+    }
+}
+
 // A term is written as Term{"pause.title"}, given to SetTerm or Text, or named in a table as "home.play".
 TEST_F(ShippedTexts, HoldEveryTermThatTheCodeNames) {
     std::set<std::string> sections;
