@@ -69,8 +69,11 @@ TEST_P(DeathBeats, ACatchHoldsThePlayWhileTheHeroFlashesAndShakesAndOnlyThenGoes
     }
 }
 
-TEST_P(DeathBeats, APauseAskedForInTheBeatOutlastsIt) {
-    if (GetParam() == LevelEngine::Local) GTEST_SKIP() << "a local level has no pause";
+// Only a networked level has a pause page.
+using PausedDeathBeats = EnemyArena;
+INSTANTIATE_TEST_SUITE_P(, PausedDeathBeats, testing::Values(LevelEngine::Networked), EngineName);
+
+TEST_P(PausedDeathBeats, APauseAskedForInTheBeatOutlastsIt) {
     Play(kCatch);
     RunUntil(HeroIsDead);
     Run(0.3f);
