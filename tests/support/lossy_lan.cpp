@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ using namespace std::chrono_literals;
 
 // A private range that no test host of this machine uses; it exists only inside the two namespaces.
 constexpr std::array<std::string_view, 2> kAddresses{"10.231.0.1/24", "10.231.0.2/24"};
+// The first of them, 10.231.0.1, as a number.
+constexpr std::uint32_t kFirstAddress = 0x0ae70001;
 constexpr std::array<std::string_view, 2> kDevices{"frostrow0", "frostrow1"};
 
 void Run(const std::string& command) {
@@ -65,6 +68,24 @@ LossyLan::LossyLan(int lossPercent) {
 
 LossyLan::~LossyLan() {
     for (const std::string& name : names) std::system(("ip netns delete " + name + " 2>/dev/null").c_str());
+}
+
+std::uint32_t LossyLan::Address(int side) { return kFirstAddress + static_cast<std::uint32_t>(side); }
+
+InNamespace::InNamespace(const std::string& space)
+    : previous(open("/proc/thread-self/ns/net", O_RDONLY | O_CLOEXEC)) {
+    const int target = open(("/run/netns/" + space).c_str(), O_RDONLY | O_CLOEXEC);
+    const bool entered = previous >= 0 && target >= 0 && setns(target, CLONE_NEWNET) == 0;
+    if (target >= 0) close(target);
+    if (!entered) {
+        if (previous >= 0) close(previous);
+        throw std::runtime_error("cannot enter the network namespace " + space);
+    }
+}
+
+InNamespace::~InNamespace() {
+    setns(previous, CLONE_NEWNET);
+    close(previous);
 }
 
 DriveProcess::DriveProcess(const std::string& space, const std::filesystem::path& home)

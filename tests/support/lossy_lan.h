@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -28,9 +29,23 @@ public:
     ~LossyLan();
 
     const std::string& Namespace(int side) const { return names.at(static_cast<std::size_t>(side)); }
+    // That side's address on the link, in host order.
+    static std::uint32_t Address(int side);
 
 private:
     std::array<std::string, 2> names;
+};
+
+// While it lives, the sockets that this thread opens belong to that namespace; those opened before stay where
+// they are.
+class InNamespace final {
+public:
+    explicit InNamespace(const std::string& space);
+    InNamespace(const InNamespace&) = delete;
+    ~InNamespace();
+
+private:
+    int previous = -1;
 };
 
 // frostrow-drive --lan inside a namespace, with its data in `home`. Commands and answers are lines.
