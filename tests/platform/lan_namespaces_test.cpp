@@ -1,10 +1,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/net/enet_transport.h"
+#include "support/forger.h"
 #include "support/lossy_lan.h"
 #include "support/temp_folder.h"
 
@@ -13,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = nlohmann::json;
+using testing::ElementsAre;
 
 constexpr int kLossPercent = 5;
 constexpr int kHost = 0;
@@ -59,9 +64,16 @@ protected:
 
     DriveProcess& Device(int side) { return *devices.at(static_cast<std::size_t>(side)); }
 
-    // Both devices play on for that long, each in real time.
-    void Step(double seconds) {
+    // Both devices play on for that long, each in real time, while the test does `meanwhile` every few ms.
+    void Step(double seconds, const std::function<void()>& meanwhile = {}) {
         for (auto& device : devices) device->Send(fmt::format("step {}", seconds));
+        if (meanwhile) {
+            for (const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+                 std::chrono::steady_clock::now() < end;) {
+                meanwhile();
+                std::this_thread::sleep_for(5ms);
+            }
+        }
         for (auto& device : devices) device->Await(60s);
         for (std::size_t side = 0; side < devices.size(); ++side)
             state[side] = devices[side]->Ask("state", 10s);
@@ -82,6 +94,35 @@ protected:
         });
     }
 
+    // The host opens a room from the home screen; its id.
+    std::string OpenRoom() {
+        Until("the home screens", [&] { return At(kHost, "Menu") && At(kGuest, "Menu"); });
+        Tap(kHost, "UIMenuController.PVPClick");
+        Until("the host's browser", [&] { return OnPage(kHost, "RoomPanel"); });
+        Tap(kHost, "RoomPanel.btnCreateRoom");
+        Until("the room", [&] { return At(kHost, "Room"); });
+        std::string room;
+        for (const Json& text : state[kHost].at("texts")) {
+            if (text.get<std::string>().starts_with("ID: ")) room = text.get<std::string>().substr(4);
+        }
+        if (room.size() != 6) throw std::runtime_error("the room has no id: " + state[kHost].dump());
+        return room;
+    }
+
+    // The guest's browser lists the room, and the guest picks it. A lost request or reply means another
+    // search.
+    void FindRoom(const std::string& room) {
+        Tap(kGuest, "UIMenuController.PVPClick");
+        Until("the guest's browser", [&] { return OnPage(kGuest, "RoomPanel"); });
+        for (int search = 0; !HasButton(state[kGuest], "RoomPanel.IteamClick:" + room); ++search) {
+            if (search == 20) throw std::runtime_error("the room was never found");
+            Step(2);
+            if (!HasButton(state[kGuest], "RoomPanel.IteamClick:" + room))
+                Tap(kGuest, "RoomPanel.ReloadListRoom");
+        }
+        Tap(kGuest, "RoomPanel.IteamClick:" + room);
+    }
+
     bool At(int side, std::string_view scene) const { return state[side].value("scene", "") == scene; }
     bool OnPage(int side, std::string_view page) const { return state[side].value("page", "") == page; }
 
@@ -92,27 +133,8 @@ protected:
 };
 
 TEST_F(LanNamespacesTest, TwoDevicesFindEachOtherAndWinALevelTogether) {
-    Until("the home screens", [&] { return At(kHost, "Menu") && At(kGuest, "Menu"); });
-    Tap(kHost, "UIMenuController.PVPClick");
-    Until("the host's browser", [&] { return OnPage(kHost, "RoomPanel"); });
-    Tap(kHost, "RoomPanel.btnCreateRoom");
-    Until("the room", [&] { return At(kHost, "Room"); });
-    std::string room;
-    for (const Json& text : state[kHost].at("texts")) {
-        if (text.get<std::string>().starts_with("ID: ")) room = text.get<std::string>().substr(4);
-    }
-    ASSERT_EQ(room.size(), 6u) << state[kHost].dump();
-
-    // A lost request or reply means another search.
-    Tap(kGuest, "UIMenuController.PVPClick");
-    Until("the guest's browser", [&] { return OnPage(kGuest, "RoomPanel"); });
-    for (int search = 0; !HasButton(state[kGuest], "RoomPanel.IteamClick:" + room); ++search) {
-        ASSERT_LT(search, 20) << "the room was never found";
-        Step(2);
-        if (!HasButton(state[kGuest], "RoomPanel.IteamClick:" + room))
-            Tap(kGuest, "RoomPanel.ReloadListRoom");
-    }
-    Tap(kGuest, "RoomPanel.IteamClick:" + room);
+    const std::string room = OpenRoom();
+    FindRoom(room);
     Tap(kGuest, "RoomPanel.JoinClick");
     Until("the guest in the room", [&] { return At(kGuest, "Room"); });
 
@@ -128,6 +150,40 @@ TEST_F(LanNamespacesTest, TwoDevicesFindEachOtherAndWinALevelTogether) {
     Until(
         "the way back to the room", [&] { return At(kHost, "Room") && At(kGuest, "Room"); }, 180);
     EXPECT_EQ(Device(kHost).Ask("get LevelUnlockOff", 10s).at("value"), 2);
+}
+
+// Requests to join that are never finished keep arriving from the guest's side, as from a device that means
+// to shut the room; the guest still gets in at once, and a third device, which finishes its handshake, is
+// turned away from the full room.
+TEST_F(LanNamespacesTest, ConnectsThatAreNeverFinishedKeepNoGuestOutOfTheRoom) {
+    const std::string room = OpenRoom();
+    const Endpoint server{LossyLan::Address(kHost), Transport::kDefaultPort};
+    Forger forger(lan->Namespace(kGuest), server);
+    forger.Burst(100);
+    forger.Stream(1);
+    FindRoom(room);
+
+    Tap(kGuest, "RoomPanel.JoinClick");
+    Until(
+        "the guest in the room", [&] { return At(kGuest, "Room"); }, 3);
+
+    std::optional<EnetTransport> third;
+    {
+        const InNamespace inside(lan->Namespace(kGuest));
+        third.emplace(EnetTransport::Settings{.silenceLimit = 2s});
+        third->Connect({"frostrow", server.Host(), server.port});
+    }
+    std::vector<TransportEvent::Kind> heard;
+    const auto listen = [&] {
+        third->Poll();
+        while (const auto event = third->Receive()) heard.push_back(event->kind);
+    };
+    for (int half = 0; heard.empty() || heard.back() != TransportEvent::Kind::Disconnected; ++half) {
+        ASSERT_LT(half, 20) << "the third device was never turned away";
+        Step(0.5, listen);
+    }
+    EXPECT_THAT(heard, ElementsAre(TransportEvent::Kind::Connected, TransportEvent::Kind::Disconnected));
+    EXPECT_TRUE(At(kGuest, "Room"));
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "platform/net/enet_transport.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <optional>
+#include <span>
 #include <system_error>
+#include <vector>
 
 #include <enet/enet.h>
 #include <fmt/format.h>
@@ -12,8 +16,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// More than a room holds, so that a latecomer is turned away at once instead of waiting in vain.
-constexpr std::size_t kMaxPeers = 4;
+// Far more than a room holds, so that a latecomer is turned away at once instead of waiting in vain, and so
+// that requests to join that are never finished, each of which holds a place for a while, leave room for a
+// guest.
+constexpr std::size_t kMaxPeers = 16;
 constexpr std::size_t kChannels = 1;
 // What a peer may leave unread or unacknowledged.
 constexpr std::size_t kMaxWaitingBytes = 1 << 18;
@@ -26,7 +32,84 @@ struct Connection {
     std::size_t unacknowledged = 0;
 };
 
+// A connection that a device began and has not finished yet holds its place all the same; ENet would keep it
+// until its own timeout, half a minute.
+struct Handshake {
+    enet_uint32 connectId = 0;
+    std::optional<Clock::time_point> since;
+};
+
 ENetAddress ToEnet(Endpoint endpoint) { return {ENET_HOST_TO_NET_32(endpoint.address), endpoint.port}; }
+
+bool HalfMade(const ENetPeer& peer) { return peer.state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT; }
+
+// Each place keeps its own record.
+Handshake& HandshakeOf(const ENetPeer& peer) { return *static_cast<Handshake*>(peer.data); }
+
+// Notes when each half-made connection began, and forgets those that ended or were finished.
+void Survey(ENetHost& host, Clock::time_point now) {
+    for (ENetPeer& peer : std::span(host.peers, host.peerCount)) {
+        Handshake& handshake = HandshakeOf(peer);
+        if (!HalfMade(peer)) {
+            handshake.since.reset();
+        } else if (!handshake.since || handshake.connectId != peer.connectID) {
+            handshake = {peer.connectID, now};
+        }
+    }
+}
+
+// The request that a datagram for no connection yet carries, if it is one: nothing else opens a connection.
+std::optional<ENetProtocolConnect> ConnectIn(const ENetHost& host) {
+    enet_uint16 peerId = 0;
+    if (host.receivedDataLength < sizeof peerId) return std::nullopt;
+    std::memcpy(&peerId, host.receivedData, sizeof peerId);
+    peerId = ENET_NET_TO_HOST_16(peerId);
+    const auto flags = static_cast<enet_uint16>(peerId & ENET_PROTOCOL_HEADER_FLAG_MASK);
+    const auto addressee = static_cast<enet_uint16>(
+        peerId & ~(ENET_PROTOCOL_HEADER_FLAG_MASK | ENET_PROTOCOL_HEADER_SESSION_MASK));
+    if (addressee != ENET_PROTOCOL_MAXIMUM_PEER_ID || (flags & ENET_PROTOCOL_HEADER_FLAG_COMPRESSED) != 0)
+        return std::nullopt;
+
+    const std::size_t headerSize =
+        (flags & ENET_PROTOCOL_HEADER_FLAG_SENT_TIME) != 0 ? sizeof(ENetProtocolHeader) : sizeof peerId;
+    ENetProtocolConnect connect;
+    if (host.receivedDataLength < headerSize + sizeof connect) return std::nullopt;
+    std::memcpy(&connect, host.receivedData + headerSize, sizeof connect);
+    if ((connect.header.command & ENET_PROTOCOL_COMMAND_MASK) != ENET_PROTOCOL_COMMAND_CONNECT)
+        return std::nullopt;
+    return connect;
+}
+
+// Runs on each datagram before ENet reads it. A request to join that finds every place taken gets the place
+// of the oldest half-made connection from its own address, or else of the oldest of all. A device that sends
+// requests in a stream and never finishes them then pushes out only its own, and a guest's handshake, a
+// round trip, is done long before the requests of others could push it out.
+int ENET_CALLBACK MakeRoom(ENetHost* host, ENetEvent* /*event*/) {
+    const std::optional<ENetProtocolConnect> connect = ConnectIn(*host);
+    if (!connect) return 0;
+    Survey(*host, Clock::now());
+
+    const ENetAddress& from = host->receivedAddress;
+    ENetPeer* oldest = nullptr;
+    bool oldestIsOwn = false;
+    for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+        if (peer.state == ENET_PEER_STATE_DISCONNECTED) return 0;
+        const bool own = peer.address.host == from.host;
+        // A request sent again, which ENet ignores.
+        if (own && peer.address.port == from.port && peer.connectID == connect->connectID) return 0;
+        if (!HalfMade(peer)) continue;
+        if (!oldest || (own && !oldestIsOwn) ||
+            (own == oldestIsOwn && *HandshakeOf(peer).since < *HandshakeOf(*oldest).since)) {
+            oldest = &peer;
+            oldestIsOwn = own;
+        }
+    }
+    if (oldest) {
+        enet_peer_reset(oldest);
+        HandshakeOf(*oldest).since.reset();
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -34,6 +117,8 @@ struct EnetTransport::Socket {
     ENetHost* host = nullptr;
     bool listening = false;
     std::map<PeerId, Connection> connections;
+    // One for each place, which its peer points to.
+    std::vector<Handshake> handshakes;
 
     explicit Socket(const ENetAddress* local) : listening(local != nullptr) {
         if (enet_initialize() != 0) throw NetworkError("cannot start ENet");
@@ -45,12 +130,30 @@ struct EnetTransport::Socket {
         }
         host->maximumPacketSize = kMaxPacketBytes;
         host->maximumWaitingData = kMaxWaitingBytes;
+        handshakes.resize(host->peerCount);
+        for (std::size_t place = 0; place < host->peerCount; ++place)
+            host->peers[place].data = &handshakes[place];
+        if (listening) host->intercept = MakeRoom;
     }
 
     ~Socket() {
         for (const auto& [id, connection] : connections) enet_peer_disconnect_now(connection.peer, 0);
         enet_host_destroy(host);
         enet_deinitialize();
+    }
+
+    // Ends the connections that have not finished their handshake within the limit. The other side, if it
+    // is a device at all, has given up by then too.
+    void EndHalfMade(std::chrono::milliseconds limit) {
+        const Clock::time_point now = Clock::now();
+        Survey(*host, now);
+        for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
+            const std::optional<Clock::time_point>& since = HandshakeOf(peer).since;
+            if (since && now - *since > limit) {
+                enet_peer_disconnect_now(&peer, 0);
+                HandshakeOf(peer).since.reset();
+            }
+        }
     }
 
     // Zero for a peer that is not known yet.
@@ -68,6 +171,7 @@ EnetTransport::~EnetTransport() = default;
 void EnetTransport::Poll() {
     if (!socket) return;
     enet_host_service(socket->host, nullptr, 0);
+    if (socket->listening) socket->EndHalfMade(settings.connectLimit);
     for (auto& [id, connection] : socket->connections) {
         if (connection.lastReceiveTime == connection.peer->lastReceiveTime) continue;
         connection.lastReceiveTime = connection.peer->lastReceiveTime;

@@ -15,6 +15,7 @@ public:
         Endpoint local{0, kDefaultPort};
         // How long a peer may stay silent before it is dropped, and a host before joining is given up.
         std::chrono::milliseconds silenceLimit{kSilenceLimit};
+        // The same limit ends a connection that a device began here and has not finished.
         std::chrono::milliseconds connectLimit{3000};
     };
 
