@@ -1,5 +1,6 @@
 // Reads any text as the remote record. Whatever it takes from the text must survive being written out
-// again, since the defaults reach the remote service that way.
+// again, since the defaults reach the remote service that way, and read again it must hold nothing
+// unusable: so every amount that it took lies within the range of its kind.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

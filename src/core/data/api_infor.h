@@ -15,6 +15,10 @@ namespace frostrow {
 struct ApiInfor {
     using WheelTable = std::array<int, GameConfig::valueWheelSpins.size()>;
 
+    // The most that a price or a reward may be, far above the dearest skin: a record that names more is
+    // mistaken or hostile, and what it names is refused.
+    static constexpr int kMostCoins = 10'000'000;
+
     // Debug mode of the ads.
     bool IsTest = false;
     // The log stays on after the record is applied.
@@ -112,7 +116,8 @@ struct ApiInfor {
 
 struct ParsedApiInfor {
     ApiInfor record;
-    // The members that kept their defaults, because the text lacked them or held something unusable.
+    // The members that kept their defaults, because the text lacked them or held something unusable: of
+    // the wrong type, too short a table, or an amount below zero or beyond the ceiling of its kind.
     std::vector<std::string> missing;
     std::vector<std::string> unusable;
 };

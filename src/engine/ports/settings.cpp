@@ -15,6 +15,12 @@ struct Entry {
 
 std::string ShippedPath() { return fmt::format("config/{}", Settings::kFileName); }
 
+// Every whole number of the settings is a count, a duration, a version or a handshake.
+bool IsBelowZero(const Settings::Value& value) {
+    const int* number = std::get_if<int>(&value);
+    return number && *number < 0;
+}
+
 void Collect(const toml::table& table, const std::string& prefix, std::vector<Entry>& entries) {
     for (const auto& [name, node] : table) {
         Entry entry{prefix + std::string(name.str()), {}, static_cast<int>(node.source().begin.line)};
@@ -43,6 +49,7 @@ std::vector<Entry> ReadEntries(std::string_view text, std::string_view file) {
 Settings::Settings(const Assets& assets) {
     for (Entry& entry : ReadEntries(assets.Read(ShippedPath()), ShippedPath())) {
         if (!entry.value) throw AssetError(ShippedPath(), entry.line, "expected a text or a whole number");
+        if (IsBelowZero(*entry.value)) throw AssetError(ShippedPath(), entry.line, "expected zero or more");
         values.emplace(std::move(entry.key), std::move(*entry.value));
     }
 }
@@ -62,6 +69,8 @@ std::vector<std::string> Settings::Override(std::string_view text) {
             refused.push_back(fmt::format("{}:{}: there is no setting {}", kFileName, entry.line, entry.key));
         } else if (!entry.value || entry.value->index() != known->second.index()) {
             refused.push_back(fmt::format("{}:{}: {} has the wrong type", kFileName, entry.line, entry.key));
+        } else if (IsBelowZero(*entry.value)) {
+            refused.push_back(fmt::format("{}:{}: {} is below zero", kFileName, entry.line, entry.key));
         } else {
             known->second = std::move(*entry.value);
         }

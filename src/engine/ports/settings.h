@@ -10,7 +10,7 @@
 namespace frostrow {
 
 // The publisher's settings, by table and key, such as "app.package_id". The shipped file fixes which
-// keys exist and of what type they are; asking for any other throws AssetError.
+// keys exist and of what type they are; asking for any other throws AssetError. No number is below zero.
 class Settings final : public Port {
 public:
     // The name of the file in assets/config, and of the one in the data folder that overrides it.

@@ -26,13 +26,14 @@ constexpr std::array<Kind, 4> kKinds{{
 }  // namespace
 
 struct GiftCodeScripts::Entry {
-    // Accepts "CODE KIND AMOUNT".
+    // Accepts "CODE KIND AMOUNT", for an amount that a record may pay.
     static std::optional<Entry> Parse(std::string_view text) {
         const std::vector<std::string> parts = Split(text, ' ');
         if (parts.size() < 3 || parts[0].empty()) return std::nullopt;
         const auto* kind = std::ranges::find(kKinds, parts[1], &Kind::name);
         const std::optional<int> amount = ParseInt(parts[2]);
-        if (kind == kKinds.end() || !amount || *amount < 0) return std::nullopt;
+        const bool payable = amount && *amount >= 0 && *amount <= ApiInfor::kMostCoins;
+        if (kind == kKinds.end() || !payable) return std::nullopt;
         return Entry{parts[0], static_cast<std::size_t>(kind - kKinds.begin()), *amount};
     }
 

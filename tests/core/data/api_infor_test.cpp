@@ -1,5 +1,6 @@
 #include "core/data/api_infor.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace frostrow {
@@ -41,6 +42,55 @@ TEST(ApiInfor, WhatIsMissingOrUnusableKeepsItsDefault) {
     EXPECT_THAT(parsed->unusable, UnorderedElementsAre("coinAds", "day1", "day2", "IsTest", "listValueSpin",
                                                        "GiftCode", "NumberLevel", "timeButton"));
     EXPECT_THAT(parsed->missing, testing::Contains("coinGift"));
+}
+
+// Amounts are never below zero, and each kind has a ceiling far above what a real record holds. The
+// ceilings themselves are kept.
+TEST(ApiInfor, AnAmountOutOfItsRangeKeepsItsDefault) {
+    struct Case {
+        const char* member;
+        const char* value;
+        bool kept;
+    };
+    for (const auto& [member, value, kept] : std::initializer_list<Case>{
+             {"coinRevive", "-500", false},
+             {"coinRevive", "0", true},
+             {"coinRevive", "10000000", true},
+             {"coinRevive", "10000001", false},
+             {"coinAds", "-1", false},
+             {"coinGift", "2000000000", false},
+             {"day1", "-2000", false},
+             {"diamondBuySkins", "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, -10]", false},
+             {"diamondBuySkins", "[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10000000]", true},
+             {"listValueSpin", "[1, 2, 3, 4, 5, 6, 7, 8, 9, 20000000]", false},
+             {"bananaScore", "-5", false},
+             {"pineAppleWLan", "100000", true},
+             {"pineAppleWLan", "100001", false},
+             {"startSpine", "-10", false},
+             {"startDailly", "10000", true},
+             {"startDailly", "10001", false},
+             {"nameLength", "-1", false},
+             {"NumberLevel", "10000", true},
+             {"NumberLevel", "10001", false},
+             {"NumTryLoad", "-3", false},
+             {"TimeLoading", "-1", false},
+             {"TimeLoading", "3600", true},
+             {"InterstitialInterval", "3601", false},
+             {"timeButton", "-0.15", false},
+             {"timeJoystic", "1e9", false},
+             {"timeDailyReward", "168", true},
+             {"timeDailyReward", "168.5", false},
+             {"LevelShowPollfish", "-4", false},
+             // Not an amount.
+             {"versionCode", "-3", true},
+         }) {
+        SCOPED_TRACE(fmt::format("{}: {}", member, value));
+        const std::string text = fmt::format(R"({{"{}": {}}})", member, value);
+        const std::optional<ParsedApiInfor> parsed = ParseApiInfor(text);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->record == ApiInfor(), !kept);
+        EXPECT_EQ(parsed->unusable, kept ? std::vector<std::string>{} : std::vector<std::string>{member});
+    }
 }
 
 }  // namespace

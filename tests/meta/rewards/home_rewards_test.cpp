@@ -136,7 +136,7 @@ protected:
     GiftCodes() {
         drive.Selected().Services().script.remote["apiInfor_android"] =
             R"({"GiftCode": ["SNOWDAY Coin 1000", "BROKEN Shield", "SNOWDAY Diamond 50", "ZOOM Speed 2",
-                             "ODD Shield many"]})";
+                             "ODD Shield many", "FORTUNE Coin 10000001"]})";
     }
 
     void OpenCodes() {
@@ -162,7 +162,8 @@ TEST_F(GiftCodes, EachCodePaysOnceWhateverItsCase) {
                           {"SnowDay", "You Have Used The Code", true},
                           {"zoom", "2", true},
                           {"broken", "Invalid Code", false},
-                          {"odd", "Invalid Code", false}}) {
+                          {"odd", "Invalid Code", false},
+                          {"fortune", "Invalid Code", false}}) {
         SCOPED_TRACE(c.code);
         Redeem(c.code);
         Step(0.1);
@@ -175,7 +176,7 @@ TEST_F(GiftCodes, EachCodePaysOnceWhateverItsCase) {
     EXPECT_EQ(GameData::Diamond(), 1000);
     EXPECT_EQ(GameData::Speed(), 5 + 2);
     EXPECT_EQ(GameData::Shield(), 5);
-    EXPECT_FALSE(Use<Store>().Has("BROKEN") || Use<Store>().Has("ODD"));
+    EXPECT_FALSE(Use<Store>().Has("BROKEN") || Use<Store>().Has("ODD") || Use<Store>().Has("FORTUNE"));
 
     Restart();
     OpenCodes();

@@ -191,6 +191,24 @@ TEST_F(LevelHud, ARefusedCoinReviveReportsNoSpending) {
     EXPECT_EQ(Me().action, PlayerAction::idle);
 }
 
+// A record that prices the revive below zero would pay the player for each one.
+TEST_F(LevelHud, ACoinReviveThatTheRecordPricesBelowZeroCostsTheShippedPrice) {
+    Ports().ServeRecord(R"({"coinRevive": -500})");
+    GameData::Diamond.Set(0);
+    PlayAlone(kCorridor);
+    Strike();
+    WaitForPage("Revive");
+    EXPECT_FALSE(Pressable("UIControllerWLan.ReviveCoin"));
+    UIControllerWLan::Instance().ReviveCoin();
+    EXPECT_EQ(GameData::Diamond(), 0);
+    EXPECT_EQ(Me().action, PlayerAction::die);
+
+    GameData::Diamond.Set(3000);
+    UIControllerWLan::Instance().ReviveCoin();
+    EXPECT_EQ(GameData::Diamond(), 0);
+    EXPECT_EQ(Me().action, PlayerAction::idle);
+}
+
 TEST_F(LevelHud, TheThirdDeathOffersASkipAndGivingUpLeavesALoss) {
     PlayAlone(kCorridor);
     for (const bool offersSkip : {false, false, true}) {
