@@ -1,5 +1,7 @@
 #include "platform/equipment.h"
 
+#include <fmt/format.h>
+
 #include "platform/net/enet_transport.h"
 #include "platform/net/udp_datagrams.h"
 #include "platform/sqlite_store.h"
@@ -11,7 +13,11 @@ namespace {
 std::shared_ptr<Settings> LoadSettings(const Assets& assets, const std::optional<std::filesystem::path>& home,
                                        const Complain& complain) {
     auto settings = std::make_shared<Settings>(assets);
-    if (const auto overrides = home ? Assets(*home).Find(std::string(Settings::kFileName)) : std::nullopt) {
+    // Reading a named pipe would wait for a writer before the game has a window.
+    if (home && IsNotAFile(*home / Settings::kFileName)) {
+        complain(fmt::format("{}: it is not a regular file, so none of it is taken", Settings::kFileName));
+    } else if (const auto overrides =
+                   home ? Assets(*home).Find(std::string(Settings::kFileName)) : std::nullopt) {
         for (const std::string& refusal : settings->Override(*overrides)) complain(refusal);
     }
     return settings;

@@ -51,4 +51,21 @@ DataFolder::DataFolder(const fs::path& path) {
     }
 }
 
+bool IsNotAFile(const fs::path& path) {
+    // Neither call opens anything. A path that cannot be looked at is left for opening to fail on.
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(path, error))) return false;
+    return !fs::is_regular_file(fs::status(path, error));
+}
+
+fs::path MoveAside(const fs::path& file) {
+    std::error_code error;
+    fs::path aside;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+    fs::rename(file, aside, error);
+    return error ? fs::path() : aside;
+}
+
 }  // namespace frostrow

@@ -33,4 +33,12 @@ private:
     Handle<DIR, closedir> directory;
 };
 
+// Whether something stands at the path that is not a regular file or a link to one: a named pipe,
+// which would keep whoever opens it waiting for the other end, a folder, a device or a dangling link.
+bool IsNotAFile(const std::filesystem::path& path);
+
+// Renames the file, or whatever stands in its place, to FILE.damaged-N, never in place of one moved
+// aside before. Empty when the folder does not allow it.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
 }  // namespace frostrow
