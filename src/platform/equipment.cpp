@@ -23,25 +23,31 @@ std::shared_ptr<Settings> LoadSettings(const Assets& assets, const std::optional
     return settings;
 }
 
-ComplainOfData AlsoReporting(Complain complain, std::shared_ptr<Faults> faults) {
-    return
-        [complain = std::move(complain), faults = std::move(faults)](Fault fault, const std::string& line) {
-            complain(line);
-            faults->Report(fault);
-        };
+// A folder made again after it was removed is the game's as the removed one was.
+ComplainOfData AlsoReporting(Complain complain, std::shared_ptr<Faults> faults,
+                             std::shared_ptr<DataFolder> folder) {
+    return [complain = std::move(complain), faults = std::move(faults), folder = std::move(folder)](
+               Fault fault, const std::string& line) {
+        complain(line);
+        faults->Report(fault);
+        if (fault == Fault::FolderMadeAgain && folder && !folder->HoldAgain()) {
+            complain("another Frostrow took the game's folder when it was made again");
+        }
+    };
 }
 
 }  // namespace
 
 Equipment::Equipment(const ShippedFiles& shipped, const std::optional<std::filesystem::path>& home,
                      Complain complain, std::shared_ptr<LocalAccounts> sharedAccounts)
-    : folder(home),
+    : folder(home ? std::make_shared<DataFolder>(*home) : nullptr),
       assets(std::make_shared<Assets>(shipped.assets)),
       pictures(std::make_shared<PictureLibrary>(*assets, complain)),
       settings(LoadSettings(*assets, home, complain)),
-      store(home ? std::make_shared<SqliteStore>(*home / "store.sqlite", AlsoReporting(complain, faults))
+      store(home ? std::make_shared<SqliteStore>(*home / "store.sqlite",
+                                                 AlsoReporting(complain, faults, folder))
                  : std::make_shared<Store>()),
-      standIns(*settings, home, std::move(sharedAccounts), AlsoReporting(complain, faults)) {
+      standIns(*settings, home, std::move(sharedAccounts), AlsoReporting(complain, faults, folder)) {
     // Pictures are first asked for in any frame, also in play.
     assets->ReadAhead("art");
 }

@@ -28,7 +28,18 @@ public:
     // Makes the folder if it can. Throws when another game is using it.
     explicit DataFolder(const std::filesystem::path& path);
 
+    // Takes the lock on the folder that stands at the path now, when the one it held was removed and
+    // another made in its place, so that no other game starts there either. False when another game
+    // holds that one.
+    bool HoldAgain();
+
 private:
+    // Locks the folder that stands at the path. False when another game holds it; a folder that cannot
+    // be opened is for the store to complain of.
+    bool Lock();
+
+    // Where the folder is, whichever folder stands there.
+    std::filesystem::path path;
     // The lock on it ends with the process, however that ends.
     Handle<DIR, closedir> directory;
 };

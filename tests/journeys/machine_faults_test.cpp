@@ -102,6 +102,19 @@ TEST_F(MachineFaultsAtHome, TheDataFolderRemovedInPlayIsMadeAgainAndThePlayerHea
     EXPECT_TRUE(std::filesystem::exists(folder / "store.sqlite"));
 }
 
+// A second game is refused in the folder made again, as in the one that was removed.
+TEST_F(MachineFaultsAtHome, TheDataFolderMadeAgainIsStillThisGamesAlone) {
+    GameData::IsTutorial.Set(true);
+    WaitForScene("Menu");
+    Step(1);
+    std::filesystem::remove_all(folder.Path());
+    Earn();
+    WaitForText("The game's folder was gone");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("made again")));
+    EXPECT_THAT([this] { const DataFolder second(folder.Path()); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("another Frostrow is using")));
+}
+
 // What stands in the data folder, before the game starts, in place of one of the files that it opens
 // there.
 struct OddFile {
