@@ -14,22 +14,36 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/complaint.h"
+#include "platform/folders.h"
 #include "platform/handle.h"
 
 namespace frostrow {
 
 namespace {
 
+// Whether the id's file may be opened: reading a named pipe would wait for a writer before the game has a
+// window. What is not a file is moved aside if it can be, and left alone if not.
+bool MayOpen(const std::filesystem::path& file) {
+    if (!IsNotAFile(file)) return true;
+    const std::filesystem::path aside = MoveAside(file);
+    ComplainOnStandardError(
+        fmt::format("{} is not a regular file; {}", file.string(),
+                    aside.empty() ? "the id lasts one run" : "it is kept as " + aside.filename().string()));
+    return !aside.empty();
+}
+
 // A random number, which says nothing about the machine. Where it cannot be kept it lasts one run.
 std::string ReadOrMakeId(const std::filesystem::path& file) {
     constexpr std::size_t kDigits = 32;
+    const bool opening = MayOpen(file);
     std::string id;
-    std::ifstream(file) >> id;
+    if (opening) std::ifstream(file) >> id;
     if (id.size() == kDigits && id.find_first_not_of("0123456789abcdef") == id.npos) return id;
 
     std::random_device random;
     for (id.clear(); id.size() < kDigits;) id += fmt::format("{:08x}", random());
-    std::ofstream(file) << id << '\n';
+    if (opening) std::ofstream(file) << id << '\n';
     return id;
 }
 

@@ -32,7 +32,8 @@ public:
 private:
     // Also outlasts the runtimes, so that what went wrong before the game could tell it is told.
     std::shared_ptr<Faults> faults = std::make_shared<Faults>();
-    std::optional<DataFolder> folder;
+    // Shared with the complaints of the data, which take it again when it is made again.
+    std::shared_ptr<DataFolder> folder;
     std::shared_ptr<Assets> assets;
     std::shared_ptr<PictureLibrary> pictures;
     std::shared_ptr<Settings> settings;

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "platform/folders.h"
+
 namespace frostrow {
 
 namespace fs = std::filesystem;
@@ -52,17 +54,18 @@ Database::Cell CellOf(sqlite3_stmt* statement, int column) {
     }
 }
 
-// Never takes the place of a file that was moved aside before. Empty when the folder does not allow it.
-fs::path MoveAside(const fs::path& file) {
-    std::error_code error;
-    fs::path aside;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-        aside = fmt::format("{}.damaged-{}", file.string(), number);
-    }
-    fs::rename(file, aside, error);
-    if (error) return {};
-    fs::rename(file.string() + "-wal", aside.string() + "-wal", error);
+// Its log goes with it. Empty when the folder does not allow it.
+fs::path MoveAsideWithLog(const fs::path& file) {
+    fs::path aside = MoveAside(file);
+    if (aside.empty()) return {};
+    std::error_code ignored;
+    fs::rename(file.string() + "-wal", aside.string() + "-wal", ignored);
     return aside;
+}
+
+// SQLite would open a named pipe and wait in its first read for a writer that never comes.
+void CheckIsAFile(const fs::path& file) {
+    if (IsNotAFile(file)) throw SqliteError(SQLITE_NOTADB, "it is not a regular file");
 }
 
 }  // namespace
@@ -103,9 +106,10 @@ Database Database::Open(const fs::path& file, const char* schema, const Complain
     try {
         return belonging(OpenToWrite(file, schema, access), State::Writing);
     } catch (const SqliteError& error) {
-        if (const fs::path aside = error.MeansDamage() ? MoveAside(file) : ""; !aside.empty()) {
-            complain(Fault::SetAside, fmt::format("{} is damaged; it is kept as {} and a new one is begun",
-                                                  file.string(), aside.filename().string()));
+        const char* const what = IsNotAFile(file) ? "is not a regular file" : "is damaged";
+        if (const fs::path aside = error.MeansDamage() ? MoveAsideWithLog(file) : ""; !aside.empty()) {
+            complain(Fault::SetAside, fmt::format("{} {}; it is kept as {} and a new one is begun",
+                                                  file.string(), what, aside.filename().string()));
             return Open(file, schema, complain, access);
         }
         if (error.MayPass()) {
@@ -130,6 +134,7 @@ Database Database::Open(const fs::path& file, const char* schema, const Complain
 }
 
 Database Database::OpenToWrite(const fs::path& file, const char* schema, Access access) {
+    CheckIsAFile(file);
     Database database(fs::absolute(file), kToWrite);
     // Until the file has proved sound, closing it must not fold the log into it or delete the log.
     sqlite3_db_config(database.connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -143,6 +148,7 @@ Database Database::OpenToWrite(const fs::path& file, const char* schema, Access 
 }
 
 Database Database::OpenToRead(const fs::path& file, const char* schema) {
+    CheckIsAFile(file);
     std::string address = "file:";
     for (const unsigned char byte : fs::absolute(file).string()) address += fmt::format("%{:02x}", byte);
     // The log of a game that was killed holds its last frames. Locked for good, and with locks that do

@@ -46,7 +46,8 @@ public:
     static Database InMemory(const char* schema);
     // Always gives a database with that schema, and complains of each of these:
     // - A damaged file, or one whose tables of the schema's names have other columns, is moved aside and
-    //   begun anew.
+    //   begun anew. So is what is not a regular file, such as a named pipe, a folder or a dangling link,
+    //   and it is never opened.
     // - One that cannot be made for want of room, or for a failing write, starts in memory, with what the
     // file held, and moves
     //   into the file at the first use that finds room for it.

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/desktop_device.h"
 #include "platform/input_translator.h"
+#include "support/ends_within.h"
 #include "support/temp_folder.h"
 
 namespace frostrow {
@@ -24,6 +26,18 @@ TEST(DesktopDeviceTest, HasOneIdForEachDataFolder) {
     const std::string id = DesktopDevice(folder.Path()).UniqueId();
     EXPECT_EQ(DesktopDevice(folder.Path()).UniqueId(), id);
     EXPECT_NE(DesktopDevice(TempFolder().Path()).UniqueId(), id);
+}
+
+// A named pipe in its place would keep the game waiting before it had a window.
+TEST(DesktopDeviceTest, SetsAsideAPipeInPlaceOfItsId) {
+    const TempFolder folder;
+    ASSERT_EQ(mkfifo((folder / "device-id").c_str(), 0600), 0);
+    EndsWithin(std::chrono::seconds(60), [&] {
+        const std::string id = DesktopDevice(folder.Path()).UniqueId();
+        EXPECT_EQ(DesktopDevice(folder.Path()).UniqueId(), id);
+    });
+    EXPECT_EQ(std::filesystem::symlink_status(folder / "device-id.damaged-1").type(),
+              std::filesystem::file_type::fifo);
 }
 
 class InputTranslatorTest : public testing::Test {

@@ -9,11 +9,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/ports/assets.h"
 #include "platform/folders.h"
+#include "support/ends_within.h"
 #include "support/full_disk.h"
 #include "support/temp_folder.h"
 
@@ -262,6 +264,25 @@ TEST_F(SqliteStoreTest, MovesAsideAFileWhoseTablesAreNotTheGames) {
     EXPECT_EQ(Assets(folder.Path()).Read("store.sqlite.damaged-1"), foreign);
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("damaged-1")));
     EXPECT_THAT(faults, ElementsAre(Fault::SetAside));
+}
+
+// It cannot be moved aside there, and is never opened, since a named pipe would keep the game waiting.
+TEST_F(SqliteStoreTest, APipeInAFolderThatCannotBeWrittenIsLeftAloneForAStoreInMemory) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    fs::permissions(file, fs::perms(0666));
+    fs::permissions(folder.Path(), fs::perms(0555));
+    EndsWithin(std::chrono::seconds(60), [this] {
+        const AsNobody nobody;
+        if (!nobody.Holds()) GTEST_SKIP() << "cannot give up being root";
+        SqliteStore store = Open();
+        store.SetInt("coins", 5);
+        store.Commit();
+        EXPECT_EQ(store.GetInt("coins"), 5);
+        EXPECT_THAT(faults, ElementsAre(Fault::ReadOnly));
+        EXPECT_THAT(complaints, ElementsAre(HasSubstr("not a regular file")));
+    });
+    fs::permissions(folder.Path(), fs::perms::owner_all);
+    EXPECT_EQ(fs::symlink_status(file).type(), fs::file_type::fifo);
 }
 
 TEST(DataFolderTest, BelongsToOneGameAtATime) {

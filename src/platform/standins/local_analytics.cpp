@@ -2,10 +2,12 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/ports/device.h"
 #include "engine/scene/runtime.h"
+#include "platform/folders.h"
 
 namespace frostrow {
 
@@ -25,6 +27,14 @@ void LocalAnalytics::LogEvent(const AnalyticsEvent& event) {
 }
 
 void LocalAnalytics::Append(const std::string& line) const {
+    // Opening a named pipe to append would wait for a reader that never comes.
+    if (IsNotAFile(file)) {
+        const std::filesystem::path aside = MoveAside(file);
+        if (aside.empty()) return;
+        complain(Fault::SetAside,
+                 fmt::format("{} is not a regular file; it is kept as {} and a new one is begun",
+                             file.string(), aside.filename().string()));
+    }
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size + line.size() > kFileBytes) {

@@ -14,12 +14,13 @@ StandIns::StandIns(const Settings& settings, std::optional<std::filesystem::path
     : settings(settings),
       home(std::move(home)),
       accounts(shared ? shared
-                      : std::make_shared<LocalAccounts>(InHome(settings.Text("backend.file")), complain)) {}
+                      : std::make_shared<LocalAccounts>(InHome(settings.Text("backend.file")), complain)),
+      complain(complain) {}
 
 void StandIns::Equip(Runtime& runtime) const {
     runtime.Provide<RemoteConfig>(
         std::make_shared<LocalRemoteConfig>(InHome("remote"), settings.Text("remote.address"), script));
-    runtime.Provide<Analytics>(std::make_shared<LocalAnalytics>(InHome("analytics.jsonl"), script));
+    runtime.Provide<Analytics>(std::make_shared<LocalAnalytics>(InHome("analytics.jsonl"), script, complain));
     runtime.Provide<Review>(std::make_shared<LocalReview>(settings.Text("links.review")));
     runtime.Provide<AdMediation>(std::make_shared<LocalAds>(script));
     runtime.Provide<SocialLogin>(std::make_shared<LocalLogin>(*accounts, script));

@@ -6,6 +6,7 @@
 
 #include "engine/ports/settings.h"
 #include "engine/scene/runtime.h"
+#include "platform/complaint.h"
 #include "platform/standins/local_accounts.h"
 #include "platform/standins/stand_in_script.h"
 
@@ -31,6 +32,7 @@ private:
     const Settings& settings;
     std::optional<std::filesystem::path> home;
     std::shared_ptr<LocalAccounts> accounts;
+    ComplainOfData complain;
 };
 
 }  // namespace frostrow

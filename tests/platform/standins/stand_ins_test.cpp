@@ -52,7 +52,7 @@ TEST_F(LocalServices, ARemoteValueComesFromTheFolderElseTheAddressElseTheDefault
 
 TEST_F(LocalServices, TheAnalyticsFileStaysWithinItsSize) {
     const StandInScript script;
-    LocalAnalytics analytics(home / "events", script);
+    LocalAnalytics analytics(home / "events", script, Fail);
     for (int i = 0; i < 30; ++i) analytics.LogEvent({"big", {{"text", std::string(100'000, 'x')}, {"n", i}}});
 
     EXPECT_LE(std::filesystem::file_size(home / "events"), LocalAnalytics::kFileBytes);
