@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/draw/painter.h"
@@ -11,9 +12,11 @@ namespace frostrow {
 // The game's window: its input and its picture.
 class Window final {
 public:
-    // Throws when there is no display. The pictures of `first` are made while the window opens, which
-    // mostly waits for the display.
-    Window(PictureLibrary& pictures, const std::filesystem::path& font, const DrawList& first);
+    // Opens at the largest size of the game's shape that fits, framed, in the display's usable area, and
+    // no larger than 1280 x 720. `firstFrame` lays out the first frame at that size, whose pictures are made
+    // while the window opens, which mostly waits for the display. Throws when there is no display.
+    Window(PictureLibrary& pictures, const std::filesystem::path& font,
+           const std::function<DrawList(PixelSize)>& firstFrame);
 
     // All that the player did since the last call.
     std::vector<InputEvent> TakeInput();
@@ -32,13 +35,19 @@ private:
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
 
-    std::vector<SpriteJob> firstPictures;
+    void FitInItsFrame();
+
     Video video;
+    // What the window opens at, in the display's points.
+    PixelSize firstSize;
+    std::vector<SpriteJob> firstPictures;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     SdlRenderer renderer;
     Painter painter;
     InputTranslator translator;
     bool closed = false;
+    // Whether the window manager has told the size of the window's frame, or cannot.
+    bool framed = false;
 };
 
 }  // namespace frostrow

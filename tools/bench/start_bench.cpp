@@ -112,8 +112,11 @@ Start Game(const std::filesystem::path& home) {
     equipment.Equip(runtime);
     InstallGame(runtime);
 
-    runtime.Step(0);
-    Window window(equipment.Pictures(), shipped.font, Screen::Draw());
+    Window window(equipment.Pictures(), shipped.font, [&runtime](PixelSize size) {
+        Screen::SetSize(size.ToVec2());
+        runtime.Step(0);
+        return Screen::Draw();
+    });
     Start figures;
     auto last = Clock::now();
     for (int frame = 0; !HomeTakesAPress(); ++frame) {
