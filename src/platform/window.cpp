@@ -109,6 +109,8 @@ std::vector<InputEvent> Window::TakeInput() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) closed = true;
         if (event.type == SDL_RENDER_DEVICE_RESET) painter.ForgetSprites();
+        if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && !event.key.repeat)
+            SwitchFullScreen();
         if (auto translated = translator.Translate(event, points, pixels))
             input.push_back(std::move(*translated));
     }
@@ -132,6 +134,12 @@ void Window::FitInItsFrame() {
     const SDL_Point place = PlaceWithin(area, frame, fitted);
     SDL_SetWindowSize(window.get(), fitted.width, fitted.height);
     SDL_SetWindowPosition(window.get(), place.x, place.y);
+}
+
+// The window manager gives the window back its size and place when it leaves the full screen.
+void Window::SwitchFullScreen() {
+    const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN;
+    SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 bool Window::IsMinimised() const {

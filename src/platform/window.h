@@ -9,7 +9,8 @@
 
 namespace frostrow {
 
-// The game's window: its input and its picture.
+// The game's window: its input and its picture. F11 puts it in full screen and back, as on a phone the game
+// fills the screen.
 class Window final {
 public:
     // Opens at the largest size of the game's shape that fits, framed, in the display's usable area, and
@@ -36,6 +37,7 @@ private:
     };
 
     void FitInItsFrame();
+    void SwitchFullScreen();
 
     Video video;
     // What the window opens at, in the display's points.

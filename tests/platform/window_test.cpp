@@ -67,6 +67,11 @@ protected:
         return false;
     }
 
+    static void PushF11(Uint32 type, bool repeat = false) {
+        SDL_Event event{.key = {.type = type, .repeat = repeat, .keysym = {.scancode = SDL_SCANCODE_F11}}};
+        SDL_PushEvent(&event);
+    }
+
     const Assets assets{"assets"};
     PictureLibrary pictures{assets, [](const std::string& line) { ADD_FAILURE() << line; }};
     std::optional<VirtualDesktop> desktop;
@@ -100,6 +105,39 @@ TEST_F(WindowTest, OpensAtTheLargestSizeOfItsShapeThatFitsTheScreenUpTo1280x720)
         EXPECT_EQ(firstFrameSize.width * 9, firstFrameSize.height * 16);
         EXPECT_TRUE(Inside({usable.x, usable.y, firstFrameSize.width, firstFrameSize.height}, usable));
     }
+}
+
+// As desktop games do, and back as large as it was and where it was. A key that is held down repeats, which
+// switches nothing.
+TEST_F(WindowTest, F11SwitchesToTheFullScreenAndBack) {
+    Open({1024, 768});
+    std::optional<SDL_Rect> area;
+    ASSERT_TRUE(Until([&] {
+        area = VirtualDesktop::FramedArea(kTitle);
+        return area && Inside(*area, desktop->UsableArea()) && window->Size() == PixelSize{1008, 567};
+    })) << "with its frame the window is "
+        << Describe(area);
+    const SDL_Rect windowed = VirtualDesktop::WindowArea(kTitle).value();
+
+    PushF11(SDL_KEYDOWN);
+    PushF11(SDL_KEYDOWN, true);
+    PushF11(SDL_KEYUP);
+    const SDL_Rect full{0, 0, 1024, 768};
+    EXPECT_TRUE(Until([&] {
+        area = VirtualDesktop::WindowArea(kTitle);
+        return area && SDL_RectEquals(&*area, &full) && window->Size() == PixelSize{full.w, full.h};
+    })) << "the window is "
+        << Describe(area) << ", and the game's screen " << window->Size().width << "x"
+        << window->Size().height;
+
+    PushF11(SDL_KEYDOWN);
+    PushF11(SDL_KEYUP);
+    EXPECT_TRUE(Until([&] {
+        area = VirtualDesktop::WindowArea(kTitle);
+        return area && SDL_RectEquals(&*area, &windowed) &&
+               window->Size() == PixelSize{windowed.w, windowed.h};
+    })) << "the window is "
+        << Describe(area) << " and was " << Describe(windowed);
 }
 
 }  // namespace
