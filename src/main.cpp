@@ -47,11 +47,8 @@ int Play(const std::filesystem::path& home) {
 
     // The first frame comes before the window, so that its pictures are made while the window opens.
     FrameClock clock;
-    Window window(equipment.Pictures(), shipped.font, [&](PixelSize size) {
-        Screen::SetSize(size.ToVec2());
-        runtime.Step(clock.Tick(device->TargetFrameRate()));
-        return Screen::Draw();
-    });
+    runtime.Step(clock.Tick(device->TargetFrameRate()));
+    Window window(equipment.Pictures(), shipped.font, Screen::Draw());
     RunFrames(runtime, window, *device, clock);
     return EXIT_SUCCESS;
 }

@@ -49,8 +49,10 @@ bool HasGraphicsCard() {
         [&ignored](const char* device) { return std::filesystem::exists(device, ignored); });
 }
 
-SDL_Window* OpenWindow(PictureLibrary& pictures, PixelSize size) {
-    const SDL_Point place = PlaceWithin(UsableArea(), {}, size);
+SDL_Window* OpenWindow(PictureLibrary& pictures) {
+    const SDL_Rect area = UsableArea();
+    const PixelSize size = SizeWithin(area, {});
+    const SDL_Point place = PlaceWithin(area, {}, size);
     SDL_Window* window = SDL_CreateWindow("Frostrow", place.x, place.y, size.width, size.height,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) ThrowSdlError("cannot open a window");
@@ -89,11 +91,11 @@ Window::Video::Video() {
     }
 }
 
-Window::Window(PictureLibrary& pictures, const std::filesystem::path& font,
-               const std::function<DrawList(PixelSize)>& firstFrame)
-    : firstSize(SizeWithin(UsableArea(), {})),
-      firstPictures(Painter::Prepare(pictures, firstFrame(firstSize), firstSize)),
-      window(OpenWindow(pictures, firstSize)),
+// The display tells its size only once it is reached, which is most of what opening the window waits for, so
+// the first pictures are made for 1280 x 720 meanwhile. On a smaller screen they are made again at its size.
+Window::Window(PictureLibrary& pictures, const std::filesystem::path& font, const DrawList& first)
+    : firstPictures(Painter::Prepare(pictures, first, kLargestFirstSize)),
+      window(OpenWindow(pictures)),
       renderer(RendererFor(*window)),
       painter(*renderer, pictures, font) {
     painter.Adopt(std::move(firstPictures));

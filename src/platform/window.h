@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "platform/draw/painter.h"
@@ -14,10 +13,9 @@ namespace frostrow {
 class Window final {
 public:
     // Opens at the largest size of the game's shape that fits, framed, in the display's usable area, and
-    // no larger than 1280 x 720. `firstFrame` lays out the first frame at that size, whose pictures are made
-    // while the window opens, which mostly waits for the display. Throws when there is no display.
-    Window(PictureLibrary& pictures, const std::filesystem::path& font,
-           const std::function<DrawList(PixelSize)>& firstFrame);
+    // no larger than 1280 x 720. Throws when there is no display. The pictures of `first`, laid out at
+    // 1280 x 720, are made while the window opens, which mostly waits for the display.
+    Window(PictureLibrary& pictures, const std::filesystem::path& font, const DrawList& first);
 
     // All that the player did since the last call.
     std::vector<InputEvent> TakeInput();
@@ -39,10 +37,8 @@ private:
     void FitInItsFrame();
     void SwitchFullScreen();
 
-    Video video;
-    // What the window opens at, in the display's points.
-    PixelSize firstSize;
     std::vector<SpriteJob> firstPictures;
+    Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
     SdlRenderer renderer;
     Painter painter;

@@ -50,10 +50,7 @@ protected:
         window.reset();
         desktop.reset();
         desktop.emplace(screen);
-        window.emplace(pictures, ShippedFiles::Locate().font, [this](PixelSize size) {
-            firstFrameSize = size;
-            return DrawList{};
-        });
+        window.emplace(pictures, ShippedFiles::Locate().font, DrawList{});
     }
 
     // Runs frames as the game does until `done`, for a few seconds at most.
@@ -76,11 +73,10 @@ protected:
     PictureLibrary pictures{assets, [](const std::string& line) { ADD_FAILURE() << line; }};
     std::optional<VirtualDesktop> desktop;
     std::optional<Window> window;
-    PixelSize firstFrameSize;
 };
 
 // In the middle of the area that the panel leaves, with its frame, and in the shape that the pages are laid
-// out in, which is kept exactly. The first frame is laid out at a size of that shape too.
+// out in, which is kept exactly.
 TEST_F(WindowTest, OpensAtTheLargestSizeOfItsShapeThatFitsTheScreenUpTo1280x720) {
     const std::pair<PixelSize, PixelSize> cases[] = {
         {{1024, 768}, {1008, 567}},
@@ -102,8 +98,6 @@ TEST_F(WindowTest, OpensAtTheLargestSizeOfItsShapeThatFitsTheScreenUpTo1280x720)
         })) << "the window is "
             << Describe(inside) << ", and with its frame " << Describe(framed);
         EXPECT_EQ(window->Size(), size);
-        EXPECT_EQ(firstFrameSize.width * 9, firstFrameSize.height * 16);
-        EXPECT_TRUE(Inside({usable.x, usable.y, firstFrameSize.width, firstFrameSize.height}, usable));
     }
 }
 

@@ -112,11 +112,8 @@ Start Game(const std::filesystem::path& home) {
     equipment.Equip(runtime);
     InstallGame(runtime);
 
-    Window window(equipment.Pictures(), shipped.font, [&runtime](PixelSize size) {
-        Screen::SetSize(size.ToVec2());
-        runtime.Step(0);
-        return Screen::Draw();
-    });
+    runtime.Step(0);
+    Window window(equipment.Pictures(), shipped.font, Screen::Draw());
     Start figures;
     auto last = Clock::now();
     for (int frame = 0; !HomeTakesAPress(); ++frame) {
