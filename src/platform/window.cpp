@@ -25,7 +25,8 @@ SDL_Rect UsableArea() {
     return area;
 }
 
-// The largest size of the game's shape whose window fits in `area` with its frame, within the first sizes.
+// The largest size of the game's shape whose window fits in `area` with its frame, from 640 x 360 to
+// 1280 x 720.
 PixelSize SizeWithin(const SDL_Rect& area, const Frame& frame) {
     const int steps = std::clamp(std::min((area.w - frame.left - frame.right) / kShape.width,
                                           (area.h - frame.top - frame.bottom) / kShape.height),

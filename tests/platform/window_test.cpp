@@ -64,6 +64,7 @@ protected:
         return false;
     }
 
+    // As the keyboard sends it.
     static void PushF11(Uint32 type, bool repeat = false) {
         SDL_Event event{.key = {.type = type, .repeat = repeat, .keysym = {.scancode = SDL_SCANCODE_F11}}};
         SDL_PushEvent(&event);

@@ -23,6 +23,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto kPatience = 10s;
+constexpr std::array<const char*, 2> kDisplayVariables{"DISPLAY", "WAYLAND_DISPLAY"};
 
 // Starts a program with its output in `log`.
 pid_t Start(std::vector<std::string> arguments, const std::filesystem::path& log) {
@@ -58,6 +59,20 @@ std::string Output(const std::string& command) {
     }
     return output;
 }
+
+// Closes its file descriptor.
+struct Descriptor {
+    explicit Descriptor(int number) : number(number) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() { Close(); }
+
+    void Close() {
+        if (number >= 0) close(number);
+        number = -1;
+    }
+
+    int number;
+};
 
 // The display's number, which the server writes once it takes clients.
 std::string ReadDisplay(int input) {
@@ -102,23 +117,26 @@ std::optional<std::string> VirtualDesktop::MissingProgram() {
 }
 
 VirtualDesktop::VirtualDesktop(PixelSize screen) : screen(screen) {
-    if (const char* display = std::getenv("DISPLAY")) formerDisplay = display;
+    for (std::size_t variable = 0; variable < kDisplayVariables.size(); ++variable) {
+        if (const char* value = std::getenv(kDisplayVariables[variable])) formerDisplays[variable] = value;
+    }
+    unsetenv("WAYLAND_DISPLAY");
     const std::filesystem::path log = folder / "desktop.log";
 
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-    // Only the end that the server writes to is inherited.
-    const int written = fcntl(pipeEnds[1], F_DUPFD, 3);
+    const Descriptor reading(pipeEnds[0]);
+    // The server inherits only the end that it writes to.
+    Descriptor writing(fcntl(pipeEnds[1], F_DUPFD, STDERR_FILENO + 1));
     close(pipeEnds[1]);
     try {
         // Clients reach it by its socket in this machine alone.
-        server = Start({"Xvfb", "-displayfd", std::to_string(written), "-nolisten", "tcp", "-screen", "0",
-                        fmt::format("{}x{}x24", screen.width, screen.height)},
+        server = Start({"Xvfb", "-displayfd", std::to_string(writing.number), "-nolisten", "tcp", "-screen",
+                        "0", fmt::format("{}x{}x24", screen.width, screen.height)},
                        log);
-        close(written);
-        const std::string display = ReadDisplay(pipeEnds[0]);
-        close(pipeEnds[0]);
-        setenv("DISPLAY", display.c_str(), 1);
+        // So that the pipe ends if the server does.
+        writing.Close();
+        setenv("DISPLAY", ReadDisplay(reading.number).c_str(), 1);
 
         std::ofstream(folder / "jwmrc") << fmt::format(kManagerSettings, kPanelHeight, kBorder, kTitleHeight);
         manager = Start({"jwm", "-f", (folder / "jwmrc").string()}, log);
@@ -132,7 +150,7 @@ VirtualDesktop::VirtualDesktop(PixelSize screen) : screen(screen) {
     } catch (...) {
         Stop(manager);
         Stop(server);
-        if (formerDisplay) setenv("DISPLAY", formerDisplay->c_str(), 1);
+        RestoreDisplays();
         throw;
     }
 }
@@ -140,10 +158,16 @@ VirtualDesktop::VirtualDesktop(PixelSize screen) : screen(screen) {
 VirtualDesktop::~VirtualDesktop() {
     Stop(manager);
     Stop(server);
-    if (formerDisplay) {
-        setenv("DISPLAY", formerDisplay->c_str(), 1);
-    } else {
-        unsetenv("DISPLAY");
+    RestoreDisplays();
+}
+
+void VirtualDesktop::RestoreDisplays() const {
+    for (std::size_t variable = 0; variable < kDisplayVariables.size(); ++variable) {
+        if (formerDisplays[variable]) {
+            setenv(kDisplayVariables[variable], formerDisplays[variable]->c_str(), 1);
+        } else {
+            unsetenv(kDisplayVariables[variable]);
+        }
     }
 }
 

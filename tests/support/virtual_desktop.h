@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,8 @@
 namespace frostrow {
 
 // A virtual X display of the test's own, with a window manager that frames windows, keeps a panel along the
-// bottom of the screen and puts a window in full screen, as a desktop does. DISPLAY names it while it lasts.
+// bottom of the screen and puts a window in full screen, as a desktop does. While it lasts DISPLAY names it,
+// and there is no WAYLAND_DISPLAY that a window would go to first.
 class VirtualDesktop final {
 public:
     static constexpr int kPanelHeight = 32;
@@ -36,9 +38,12 @@ public:
     static std::optional<SDL_Rect> FramedArea(const std::string& title);
 
 private:
+    void RestoreDisplays() const;
+
     PixelSize screen;
     TempFolder folder;
-    std::optional<std::string> formerDisplay;
+    // DISPLAY and WAYLAND_DISPLAY as they were.
+    std::array<std::optional<std::string>, 2> formerDisplays;
     pid_t server = -1;
     pid_t manager = -1;
 };
