@@ -8,11 +8,13 @@
 
 namespace frostrow {
 
-// The game's window: its input and its picture.
+// The game's window: its input and its picture. F11 puts it in full screen and back, as on a phone the game
+// fills the screen.
 class Window final {
 public:
-    // Throws when there is no display. The pictures of `first` are made while the window opens, which
-    // mostly waits for the display.
+    // Opens at the largest size of the game's shape that fits, framed, in the display's usable area, and
+    // no larger than 1280 x 720. Throws when there is no display. The pictures of `first`, laid out at
+    // 1280 x 720, are made while the window opens, which mostly waits for the display.
     Window(PictureLibrary& pictures, const std::filesystem::path& font, const DrawList& first);
 
     // All that the player did since the last call.
@@ -32,6 +34,9 @@ private:
         ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
     };
 
+    void FitInItsFrame();
+    void SwitchFullScreen();
+
     std::vector<SpriteJob> firstPictures;
     Video video;
     Handle<SDL_Window, SDL_DestroyWindow> window;
@@ -39,6 +44,8 @@ private:
     Painter painter;
     InputTranslator translator;
     bool closed = false;
+    // Whether the window manager has told the size of the window's frame, or cannot.
+    bool framed = false;
 };
 
 }  // namespace frostrow
