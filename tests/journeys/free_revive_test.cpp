@@ -9,6 +9,7 @@
 #include "engine/ports/device.h"
 #include "engine/scene/scenes.h"
 #include "netplay/hud/versus_panels.h"
+#include "platform/standins/stand_in_script.h"
 #include "support/drawn_level.h"
 #include "support/journey.h"
 
@@ -144,6 +145,38 @@ TEST_P(FreeRevive, GivingUpEndsTheCount) {
         EXPECT_EQ(Scenes::Active().name, "Menu");
     }
 }
+
+// Only a player alone is offered a revive for a video.
+using VideoRevive = FreeRevive;
+
+TEST_P(VideoRevive, ThePageFadesOutWithTheCountThatItShowed) {
+    using enum StandInScript::Ads;
+    // Midway through the count.
+    constexpr double kMidCount = 2.5;
+    for (const StandInScript::Ads ads : {CloseAfterReward, Interactive}) {
+        SCOPED_TRACE(ads == Interactive ? "collected by hand" : "closed by itself");
+        drive.Selected().Services().script.ads = ads;
+        Fall();
+        Step(kMidCount);
+        const std::string shown = CountShown();
+        Tap("UIControllerWLan.ReveiveAds");
+        if (ads == Interactive) {
+            WaitForText("Collect");
+            Tap("AdCard.Close");
+        }
+        WaitUntil("the revive", [this] { return !IsDown(); });
+        std::set<std::string> fading;
+        WaitUntil("the end of the page", [this, &fading] {
+            if (!Shows("Back in the maze in")) return true;
+            fading.insert(CountShown());
+            return false;
+        });
+        EXPECT_THAT(fading, ElementsAre(shown));
+        Step(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, VideoRevive, testing::Values(false), [](const auto&) { return "Alone"; });
 
 INSTANTIATE_TEST_SUITE_P(, FreeRevive, testing::Bool(),
                          [](const auto& info) { return info.param ? "Together" : "Alone"; });

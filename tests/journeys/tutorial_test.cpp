@@ -12,6 +12,7 @@
 #include "play/level/control_effects.h"
 #include "play/level/controll_ui_setting.h"
 #include "play/rules/grid.h"
+#include "play/tutorial/lessons.h"
 #include "support/local_level.h"
 
 namespace frostrow {
@@ -195,6 +196,37 @@ TEST_F(TutorialJourney, AnAchievementPopupHidesNoHintAndNoControl) {
         if (!control->IsRunning()) continue;
         const std::optional<Rect> box = BoxOnScreen(control->Owner());
         EXPECT_FALSE(box && popup->Overlaps(*box)) << control->Owner().name;
+    }
+}
+
+// The ring that marks the shield and the speed button while their hint shows leaves the key that the
+// hint names in plain view.
+TEST_F(TutorialJourney, TheRingOfAnItemHintLeavesTheKeyCapInFront) {
+    Begin();
+    auto& course = *Find<Lessons>();
+    for (const auto& [hint, button] :
+         {std::pair{"Raise your shield.", "ShieldButton"}, std::pair{"Tap the bolt!", "SpeedButton"}}) {
+        SCOPED_TRACE(hint);
+        // As if the lessons before it had been learnt.
+        for (Lessons::Lesson& lesson : course.lessons) {
+            if (Shows(hint)) break;
+            lesson.learnt = true;
+            Step(0.02);
+        }
+        WaitForText(hint);
+        Step(0.5);
+        // The pictures on the button, back to front.
+        const Object& item = *AllNamed(button).at(0);
+        std::vector<std::string> drawn;
+        for (const Screen::Entry& entry : Screen::Arrange()) {
+            const Object* above = &entry.visual->Owner();
+            while (above && above != &item) above = above->Parent();
+            if (above && entry.visual->Owner().name != "Text") drawn.push_back(entry.visual->Owner().name);
+        }
+        const auto ring = std::ranges::find(drawn, "effect/ring");
+        const auto cap = std::ranges::find(drawn, "ui/keycap");
+        ASSERT_TRUE(ring != drawn.end() && cap != drawn.end()) << testing::PrintToString(drawn);
+        EXPECT_LT(ring, cap) << testing::PrintToString(drawn);
     }
 }
 

@@ -11,7 +11,6 @@ using namespace PlayerRules;
 
 namespace {
 
-constexpr float kReviveDelay = 1;
 // How long the ice button stays closed after the animation.
 constexpr float kRestAfterBuild = 0.5f;
 constexpr float kRestAfterBreak = 0.7f;
@@ -94,7 +93,6 @@ void PlayerBase::Death() {
     action = Action::die;
     LevelManager::Instance().False();
     PlaySound("die");
-    After(kReviveDelay, [this] { Revive(); });
 }
 
 void PlayerBase::Revive() {

@@ -20,7 +20,8 @@ public:
     void TimeUpSpeed();
 
     void Victory();
-    // The play stands still for a beat; a second after it the character revives by itself.
+    // The play stands still for a beat. The character then lies where it fell until the level revives it,
+    // once its revive page has been read.
     void Death();
     virtual void Revive();
 

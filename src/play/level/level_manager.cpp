@@ -18,7 +18,8 @@
 namespace frostrow {
 namespace {
 
-constexpr float kRevivePageDelay = 2;
+// After the beat of the death, in which the play stands still: the fallen hero is seen for a moment.
+constexpr float kRevivePageDelay = 0.5f;
 constexpr float kVictoryPageDelay = 1;
 constexpr int kMostDeathsForStar = 4;
 constexpr int kScorePerCoin = 10;

@@ -11,7 +11,8 @@ namespace {
 constexpr float kHintDelay = 1;
 constexpr float kShieldButtonDelay = 4;
 constexpr float kTargetLingers = 0.2f;
-constexpr float kReviveDelay = 0.5f;
+// Long enough to read the page, while the hero still lies where it fell.
+constexpr float kReviveDelay = 2;
 constexpr float kHomeDelay = 1;
 
 }  // namespace

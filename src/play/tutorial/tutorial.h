@@ -51,7 +51,7 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
-// Revives the player, unasked, shortly after it is shown.
+// Revives the player, unasked, once it has shown long enough to be read.
 class ReviveTutorial final : public Component {
 private:
     void OnEnable() override;

@@ -36,11 +36,15 @@ Object& AddHand(Node parent, float size) {
     return hand;
 }
 
-// Returns a box that is off, with the pulsing ring in it.
+// Returns a box that is off, with the pulsing ring in it. The ring lies behind all that the control
+// carries, so that the key cap on an item button's shoulder, which the hint names, stays readable.
 Object& AddHighlight(Node control) {
     Object& holder = AddBox(control, "Highlight");
     holder.SetActive(false);
     Pulse(AddPicture(holder, "effect/ring", {.stretch = {1.15f, 1.15f}}), 1.15f, 0.4f);
+    for (Object* carried : control.object.Children()) {
+        if (carried != &holder) carried->SetParent(&control.object);
+    }
     return holder;
 }
 

@@ -16,6 +16,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+// How long a page of a few words shows at least: two seconds, give or take a frame.
+constexpr double kReadable = 1.98;
+
 constexpr std::string_view kCorridor = R"(
     ########
     #1.....#
@@ -140,10 +143,17 @@ TEST_F(CharacterTest, AShieldTakesOneTouchAndDeathEndsInARevive) {
     EXPECT_THAT(TakeHeard().sounds, Contains("die"));
     EXPECT_EQ(drive.Selected().GetDevice().vibrations, 1);
 
-    // A second after the beat in which the play stands still.
-    Step(DeathBeat::kSeconds + 0.2);
+    // It lies where it fell while the page says that no harm is done, long enough to read, and then starts
+    // again.
+    double read = 0;
+    WaitUntil("the revive", [this, &read] {
+        const bool down = Player().action == PlayerAction::die;
+        if (down && Player().Position() == CellCentre(3, 1) && Shows("No harm done"))
+            read += 1.0 / Drive::kFramesPerSecond;
+        return !down;
+    });
+    EXPECT_GE(read, kReadable);
     EXPECT_EQ(Player().Position(), CellCentre(1, 1));
-    WaitForPage("Revive");
     WaitForPage("GamePlay");
     Walk("R");
     EXPECT_EQ(Player().Position(), CellCentre(2, 1));

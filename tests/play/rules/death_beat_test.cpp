@@ -59,10 +59,13 @@ TEST_P(DeathBeats, ACatchHoldsThePlayWhileTheHeroFlashesAndShakesAndOnlyThenGoes
     Run(0.3f);
     EXPECT_NE(Foe().self.Position(), catcher);
 
-    // The later steps of the death come as long after the beat as they came after the touch before.
+    // The later steps of the death come as long after the beat as they came after the touch before. The
+    // local hero lies where it fell until its level revives it, which this level leaves to the test.
     if (GetParam() == LevelEngine::Local) {
-        RunUntil([] { return !HeroIsDead(); });
-        EXPECT_NEAR(Time::UnscaledNow() - caught, DeathBeat::kSeconds + 1, 0.05);
+        Run(2);
+        EXPECT_TRUE(HeroIsDead());
+        ReviveHero();
+        EXPECT_FALSE(HeroIsDead());
     } else {
         RunUntil([] { return Page() == "Revive"; });
         EXPECT_NEAR(Time::UnscaledNow() - caught, DeathBeat::kSeconds + 2, 0.05);
