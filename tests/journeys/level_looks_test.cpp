@@ -150,5 +150,52 @@ TEST_F(LevelLooks, TheCardsOfEnemiesMetInALevelOfferNoCoinsAndHideNeitherTheMaze
     }
 }
 
+// Where the cards of enemies met stood while the free spot was searched for spot by spot, in every frame: the
+// scale and width of the stack, and the pixels of its lowest card.
+TEST_F(LevelLooks, TheCardsOfEnemiesMetStandInTheFreeSpotNearestToTheMiddleOfTheBottomEdge) {
+    struct Placed {
+        Vec2 screen;
+        float scale;
+        float width;
+        Rect lowest;
+    };
+    const std::vector<std::tuple<std::string, int, std::vector<Placed>>> levels{
+        {"level_11",
+         1,
+         {{{1440, 1080}, 0.75f, 640, {{534, 1001.375f}, {894, 1064.375f}}},
+          {{1728, 1080}, 0.75f, 400, {{23.2f, 651.25f}, {293.2f, 726.85f}}},
+          {{1920, 1080}, 0.75f, 400, {{24, 604.5f}, {324, 688.5f}}},
+          {{2160, 1080}, 0.75f, 560, {{24, 604.5f}, {444, 688.5f}}},
+          {{2520, 1080}, 0.75f, 640, {{136, 604.5f}, {616, 688.5f}}}}},
+        {"level_71",
+         3,
+         {{{1440, 1080}, 0.75f, 400, {{6, 718.125f}, {231, 781.125f}}},
+          {{1728, 1080}, 0.75f, 400, {{7.2f, 650.55f}, {277.2f, 726.15f}}},
+          {{1920, 1080}, 0.75f, 400, {{8, 605.5f}, {308, 689.5f}}},
+          {{2160, 1080}, 0.75f, 480, {{24, 605.5f}, {384, 689.5f}}},
+          {{2520, 1080}, 0.75f, 640, {{88, 605.5f}, {568, 689.5f}}}}},
+    };
+    constexpr float kPixel = 0.01f;
+    for (const auto& [name, met, placements] : levels) {
+        drive.Play(name);
+        const Object& stack = *Merita::AchievementsControl::Instance().achievementsGrid;
+        WaitUntil("the cards",
+                  [met = met] { return std::ssize(FindAll<Merita::AchievementDataObject>()) == met; });
+        for (const Placed& placed : placements) {
+            Screen::SetSize(placed.screen);
+            Step(0.05);
+            const std::string where = name + " on " + std::to_string(placed.screen.x);
+            EXPECT_EQ(stack.Scale().x, placed.scale) << where;
+            EXPECT_EQ(stack.size.x, placed.width) << where;
+            const Rect lowest = PixelsOf(*stack.ChildList().front());
+            for (const auto& [shown, expected] :
+                 {std::pair{lowest.min, placed.lowest.min}, {lowest.max, placed.lowest.max}}) {
+                EXPECT_NEAR(shown.x, expected.x, kPixel) << where;
+                EXPECT_NEAR(shown.y, expected.y, kPixel) << where;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace frostrow

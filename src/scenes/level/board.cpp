@@ -1,8 +1,11 @@
 #include "scenes/level/board.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "engine/render/renderer.h"
+#include "engine/scene/time.h"
 #include "play/rules/layers.h"
 #include "scenes/level/board_layout.h"
 
@@ -33,14 +36,38 @@ std::optional<Rect> DrawnBox(const Object& object) {
     return box;
 }
 
+// The boxes of the HUD that the board's scenery keeps clear of. Every row of the board asks for them as it is
+// drawn, so they are found once a frame, and again only for a screen of another size.
+class HudShade final : public Component {
+public:
+    const std::vector<Rect>& Boxes() const {
+        const std::pair now{Time::Frame(), Screen::Size()};
+        if (foundFor != now) {
+            foundFor = now;
+            boxes = HudBoxes(marks);
+        }
+        return boxes;
+    }
+
+private:
+    // The HUD is built after the board.
+    void Start() override { marks = FindHudMarks(); }
+
+    std::vector<Ref<Object>> marks;
+    mutable std::optional<std::pair<std::uint64_t, Vec2>> foundFor;
+    mutable std::vector<Rect> boxes;
+};
+
 // Draws many pieces for the cost of one object.
 class PieceRenderer final : public Renderer {
 public:
     // The pieces are placed from the board's corner, and the owner at `origin` from it.
-    PieceRenderer(std::vector<BoardPiece> pieces, Vec2 origin) : pieces(std::move(pieces)), origin(origin) {}
+    PieceRenderer(std::vector<BoardPiece> pieces, Vec2 origin, HudShade& shade)
+        : pieces(std::move(pieces)), origin(origin), shade(shade) {}
 
     void Draw(const Brush& brush) const override {
-        const std::vector<Rect> hud = HudBoxes(marks);
+        static const std::vector<Rect> kNone;
+        const std::vector<Rect>& hud = shade ? shade->Boxes() : kNone;
         for (const BoardPiece& piece : pieces) {
             const Affine local{{BoardPiece::kPixel, 0}, {0, BoardPiece::kPixel}, piece.centre - origin};
             if (!brush.Shows(Rect::Around({}, BoardPiece::kLargest), local)) continue;
@@ -50,9 +77,6 @@ public:
     }
 
 private:
-    // The HUD is built after the board.
-    void Start() override { marks = FindHudMarks(); }
-
     static bool IsUnder(const Affine& toScreen, const std::vector<Rect>& hud) {
         const Rect box = toScreen.Apply(Rect::Around({}, BoardPiece::kLargestScenery));
         return std::ranges::any_of(hud, [box](Rect above) { return above.Overlaps(box); });
@@ -60,7 +84,7 @@ private:
 
     std::vector<BoardPiece> pieces;
     Vec2 origin;
-    std::vector<Ref<Object>> marks;
+    Ref<HudShade> shade;
 };
 
 void Block(Object& walls, Rect area) {
@@ -121,12 +145,13 @@ Object& BuildBoard(const LevelData& level) {
 Object& BuildBoardPictures(const LevelData& level) {
     BoardLayout layout(level);
     Object& board = Object::Create("Board");
-    board.Add<PieceRenderer>(std::move(layout.ground), Vec2{}).sortingOrder = Order::kGround;
+    HudShade& shade = board.Add<HudShade>();
+    board.Add<PieceRenderer>(std::move(layout.ground), Vec2{}, shade).sortingOrder = Order::kGround;
 
     int row = 0;
     for (std::vector<BoardPiece>& pieces : layout.rows) {
         const Vec2 origin = CellCentre(0, row++);
-        auto& renderer = board.AddChild("Row", origin).Add<PieceRenderer>(std::move(pieces), origin);
+        auto& renderer = board.AddChild("Row", origin).Add<PieceRenderer>(std::move(pieces), origin, shade);
         renderer.sortingOrder = Order::kActor;
         renderer.sortBias = kWallSortBias;
     }

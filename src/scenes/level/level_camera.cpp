@@ -1,5 +1,7 @@
 #include "scenes/level/level_camera.h"
 
+#include <algorithm>
+
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
 #include "meta/achievements/achievements_control.h"
@@ -158,16 +160,55 @@ void NoticeSpot::Place(Vec2 card, std::vector<Rect> taken) {
     GoBack();
 }
 
-// The middle of the lower edge of the free box of that size nearest to the middle of the screen's.
+// The middle of the lower edge of the free box of that size nearest to the middle of the screen's, among
+// those whose lower edges lie on a grid of kSearchStep pixels. A taken box blocks one run of the grid's
+// columns in every row that it reaches, so a row is searched run by run: of the columns that are free between
+// two runs, only the one or two nearest to the middle can be nearest, and of those the first that is nearest
+// wins, as it would spot by spot.
 std::optional<Vec2> NoticeSpot::FreeSpot(Vec2 card, const std::vector<Rect>& taken) const {
     const Vec2 screen = Screen::Size();
     const Vec2 preferred{screen.x / 2, screen.y};
+    std::vector<float> columns;
+    for (float x = card.x / 2; x <= screen.x - card.x / 2; x += kSearchStep) columns.push_back(x);
+    // A taken box, and the columns [first, last) where a card overlaps it in the rows that it reaches.
+    struct Blocking {
+        Rect taken;
+        std::ptrdiff_t first;
+        std::ptrdiff_t last;
+    };
+    std::vector<Blocking> blocking;
+    for (const Rect& other : taken) {
+        const auto first =
+            std::ranges::partition_point(columns, [&](float x) { return !(other.min.x < x + card.x / 2); });
+        const auto last =
+            std::ranges::partition_point(columns, [&](float x) { return x - card.x / 2 < other.max.x; });
+        if (first < last) blocking.push_back({other, first - columns.begin(), last - columns.begin()});
+    }
+
     std::optional<Vec2> best;
+    const auto consider = [&](Vec2 spot) {
+        if (!best || Distance(spot, preferred) < Distance(*best, preferred)) best = spot;
+    };
+    const auto middle =
+        std::ranges::partition_point(columns, [&](float x) { return x < preferred.x; }) - columns.begin();
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> blocked;
     for (float y = card.y; y <= screen.y; y += kSearchStep) {
-        for (float x = card.x / 2; x <= screen.x - card.x / 2; x += kSearchStep) {
-            const Rect box{{x - card.x / 2, y - card.y}, {x + card.x / 2, y}};
-            if (std::ranges::any_of(taken, [box](Rect other) { return other.Overlaps(box); })) continue;
-            if (!best || Distance({x, y}, preferred) < Distance(*best, preferred)) best = Vec2{x, y};
+        blocked.clear();
+        for (const Blocking& taker : blocking) {
+            if (taker.taken.min.y < y && y - card.y < taker.taken.max.y)
+                blocked.emplace_back(taker.first, taker.last);
+        }
+        std::ranges::sort(blocked);
+        blocked.emplace_back(std::ssize(columns), std::ssize(columns));
+        std::ptrdiff_t free = 0;
+        for (const auto& [first, last] : blocked) {
+            if (free < first) {
+                // The free columns [free, first): the last left of the middle and the first right of it.
+                const std::ptrdiff_t right = std::clamp(middle, free, first);
+                if (right > free) consider({columns[right - 1], y});
+                if (right < first) consider({columns[right], y});
+            }
+            free = std::max(free, last);
         }
     }
     return best;
