@@ -4,6 +4,7 @@
 
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
+#include "engine/ui/label.h"
 #include "meta/achievements/achievements_control.h"
 #include "scenes/level/board.h"
 
@@ -62,10 +63,29 @@ void MazeFraming::Frame() {
     controller->offset = controller->bounds->Centre() - maze.Centre();
 }
 
+// In pixels: the smallest text of the marked objects that are active, by the size that its style asks for; 0
+// when they show none.
+float SmallestText(const std::vector<Ref<Object>>& marks) {
+    std::optional<float> smallest;
+    const auto visit = [&smallest](const auto& self, const Object& object) -> void {
+        if (!object.IsActive()) return;
+        if (const auto* label = object.Get<Label>(); label && !label->Text().empty()) {
+            const float pixels =
+                label->style.size * (Screen::SpaceOf(object) * object.ToWorld()).xAxis.Length();
+            smallest = std::min(smallest.value_or(pixels), pixels);
+        }
+        for (const auto& child : object.ChildList()) self(self, *child);
+    };
+    for (const Ref<Object>& mark : marks) {
+        if (mark && mark->IsActiveInHierarchy()) visit(visit, *mark);
+    }
+    return smallest.value_or(0);
+}
+
 // Moves the cards of unlocked achievements, while a level is played, to where they hide neither the maze nor
-// the HUD: as large as they may be there, narrower if need be, and as near as can be to the middle of the
-// bottom edge, where the rest of the game shows them. They go back when the level ends, or when there is no
-// such room.
+// the HUD: as large as they may be there, narrower if need be, with their words as large as the HUD's
+// smallest text unless no such room is left, and as near as can be to the middle of the bottom edge, where
+// the rest of the game shows them. They go back when the level ends, or when there is no such room.
 class NoticeSpot final : public Component {
 public:
     explicit NoticeSpot(Rect maze) : maze(maze) {}
@@ -75,7 +95,7 @@ private:
     static constexpr float kMargin = 8;
     static constexpr float kSmallestScale = 0.55f;
     static constexpr float kScaleStep = 0.05f;
-    static constexpr float kNarrowest = 400;
+    static constexpr float kNarrowest = 280;
     static constexpr float kWidthStep = 40;
     // In pixels.
     static constexpr float kSearchStep = 16;
@@ -83,7 +103,8 @@ private:
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override { GoBack(); }
-    void Place(Vec2 card, std::vector<Rect> taken);
+    // Of cards of that size in their units, whose words are of that size.
+    void Place(Vec2 card, float words, std::vector<Rect> taken);
     void FitCards();
     std::optional<Vec2> FreeSpot(Vec2 card, const std::vector<Rect>& taken) const;
     void GoBack();
@@ -129,7 +150,9 @@ void NoticeSpot::LateUpdate() {
     PlacedFor now{Screen::Size(), stacked, HudBoxes(marks)};
     if (placedFor != now) {
         placedFor = std::move(now);
-        Place({(*shown)->Size().x, stacked}, placedFor->hud);
+        const auto* view = (*shown)->Get<Merita::AchievementDataObject>();
+        Place({(*shown)->Size().x, stacked}, view && view->header ? view->header->style.size : 0,
+              placedFor->hud);
     }
     FitCards();
 }
@@ -140,13 +163,16 @@ void NoticeSpot::FitCards() {
     for (const auto& card : grid->ChildList()) card->size.x = *width;
 }
 
-void NoticeSpot::Place(Vec2 card, std::vector<Rect> taken) {
+void NoticeSpot::Place(Vec2 card, float words, std::vector<Rect> taken) {
     const Camera* camera = Camera::Main();
     if (!camera) return GoBack();
     taken.push_back(camera->ToScreen().Apply(maze));
     const float pixelsPerUnit = Screen::SpaceOf(*grid).xAxis.x;
     if (!width) cardWidth = card.x;
-    for (float scale = homeScale.x; scale >= kSmallestScale; scale -= kScaleStep) {
+    // Their words are no smaller than the HUD's smallest: the cards grow to that where need be, and become
+    // narrower first. Only where no card that narrow has room do they, and their words, shrink.
+    const float legible = words > 0 ? SmallestText(marks) / (words * pixelsPerUnit) : 0;
+    for (float scale = std::max(homeScale.x, legible); scale >= kSmallestScale; scale -= kScaleStep) {
         for (float narrower = cardWidth; narrower >= kNarrowest; narrower -= kWidthStep) {
             const Vec2 pixels = (Vec2{narrower, card.y} * scale + Vec2{kMargin, kMargin} * 2) * pixelsPerUnit;
             const std::optional<Vec2> foot = FreeSpot(pixels, taken);
