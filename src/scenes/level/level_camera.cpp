@@ -1,6 +1,7 @@
 #include "scenes/level/level_camera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
@@ -147,7 +148,12 @@ void NoticeSpot::LateUpdate() {
     }
     // Cards that come together stand on each other, and all of them must keep clear.
     const float stacked = grid->Get<Merita::RowLayout>()->Extent().y;
-    PlacedFor now{Screen::Size(), stacked, HudBoxes(marks)};
+    // A part of the HUD may move by a fraction of a pixel in every frame, as the arrow under the fruit bobs:
+    // the cards keep clear of whole pixels, and are placed again only when the HUD takes or leaves one.
+    std::vector<Rect> hud = HudBoxes(marks);
+    for (Rect& box : hud)
+        box = {{std::floor(box.min.x), std::floor(box.min.y)}, {std::ceil(box.max.x), std::ceil(box.max.y)}};
+    PlacedFor now{Screen::Size(), stacked, std::move(hud)};
     if (placedFor != now) {
         placedFor = std::move(now);
         const auto* view = (*shown)->Get<Merita::AchievementDataObject>();
