@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/time.h"
 #include "play/rules/layers.h"
@@ -20,14 +21,15 @@ constexpr Vec2 kColliderInset{0.1f, 0.1f};
 // How far the blocked land reaches: farther than anything hops or probes from inside.
 constexpr float kOutsideDepth = 4;
 
-// In pixels: the box of the object and of all below it that is drawn, shown or not.
-std::optional<Rect> DrawnBox(const Object& object) {
+// In pixels: the box of the object and of all below it that is drawn, shown or not. The map of its canvas or
+// of the world to pixels, and its own ToWorld(), come down from its parent, so that none of the objects
+// below looks up through all of its parents again.
+std::optional<Rect> DrawnBox(const Object& object, const Affine& space, const Affine& toWorld) {
     std::optional<Rect> box;
-    if (object.Get<Visual>()) {
-        box = (Screen::SpaceOf(object) * object.ToWorld()).Apply(Rect::Around({}, object.Size()));
-    }
+    if (object.Get<Visual>()) box = (space * toWorld).Apply(Rect::Around({}, object.Size()));
     for (const auto& child : object.ChildList()) {
-        const std::optional<Rect> inner = DrawnBox(*child);
+        const std::optional<Rect> inner = DrawnBox(
+            *child, child->Get<Canvas>() ? Screen::SpaceOf(*child) : space, toWorld * child->ToParent());
         if (!inner) continue;
         box = box ? Rect{{std::min(box->min.x, inner->min.x), std::min(box->min.y, inner->min.y)},
                          {std::max(box->max.x, inner->max.x), std::max(box->max.y, inner->max.y)}}
@@ -128,7 +130,8 @@ std::vector<Rect> HudBoxes(const std::vector<Ref<Object>>& marks) {
     std::vector<Rect> boxes;
     for (const Ref<Object>& mark : marks) {
         if (!mark || !mark->IsActiveInHierarchy()) continue;
-        if (const std::optional<Rect> box = DrawnBox(*mark)) boxes.push_back(*box);
+        if (const std::optional<Rect> box = DrawnBox(*mark, Screen::SpaceOf(*mark), mark->ToWorld()))
+            boxes.push_back(*box);
     }
     return boxes;
 }
