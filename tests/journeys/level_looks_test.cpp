@@ -10,8 +10,12 @@
 #include "engine/render/image.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/localization.h"
 #include "meta/achievements/achievement_view.h"
 #include "meta/achievements/achievements_control.h"
+#include "platform/draw/typeface.h"
+#include "platform/folders.h"
 #include "play/rules/level_file.h"
 #include "support/journey.h"
 
@@ -69,11 +73,11 @@ protected:
         return boxes;
     }
 
-private:
     static const Object& RootOf(const Object& object) {
         return object.Parent() ? RootOf(*object.Parent()) : object;
     }
 
+private:
     Vec2 SizeOf(const std::string& picture) {
         if (const auto known = sizes.find(picture); known != sizes.end()) return known->second;
         static const std::regex kViewBox(R"(viewBox="0 0 ([0-9.]+) ([0-9.]+)\")");
@@ -147,6 +151,96 @@ TEST_F(LevelLooks, TheCardsOfEnemiesMetInALevelOfferNoCoinsAndHideNeitherTheMaze
         Scenes::Load("Menu");
         WaitForScene("Menu");
         EXPECT_EQ(std::tuple(cards.LocalPosition(), cards.Scale(), cards.size), *home) << name;
+    }
+}
+
+// Where the cards of enemies met stand, as they stood while the free spot was searched for spot by spot in
+// every frame: the scale and width of the stack, and the pixels of its lowest card.
+TEST_F(LevelLooks, TheCardsOfEnemiesMetStandInTheFreeSpotNearestToTheMiddleOfTheBottomEdge) {
+    struct Placed {
+        Vec2 screen;
+        float scale;
+        float width;
+        Rect lowest;
+    };
+    const std::vector<std::tuple<std::string, int, std::vector<Placed>>> levels{
+        {"level_11",
+         1,
+         {{{1440, 1080}, 1.088f, 640, {{454, 970.896f}, {976.24f, 1062.288f}}},
+          {{1728, 1080}, 1.088f, 280, {{7.2f, 621.075f}, {281.376f, 730.746f}}},
+          {{1920, 1080}, 1.088f, 280, {{24, 558.528f}, {328.64f, 680.384f}}},
+          {{2160, 1080}, 1.088f, 400, {{8, 558.528f}, {443.2f, 680.384f}}},
+          {{2520, 1080}, 1.088f, 560, {{8, 558.528f}, {617.28f, 680.384f}}}}},
+        {"level_71",
+         3,
+         {{{1440, 1080}, 1.088f, 280, {{6, 699.472f}, {234.48f, 790.864f}}},
+          {{1728, 1080}, 1.088f, 280, {{7.2f, 612.166f}, {281.376f, 721.837f}}},
+          {{1920, 1080}, 1.088f, 280, {{8, 559.296f}, {312.64f, 681.152f}}},
+          {{2160, 1080}, 1.088f, 320, {{40, 559.296f}, {388.16f, 681.152f}}},
+          {{2520, 1080}, 1.088f, 480, {{40, 559.296f}, {562.24f, 681.152f}}}}},
+    };
+    constexpr float kPixel = 0.01f;
+    for (const auto& [name, met, placements] : levels) {
+        drive.Play(name);
+        const Object& stack = *Merita::AchievementsControl::Instance().achievementsGrid;
+        WaitUntil("the cards",
+                  [met = met] { return std::ssize(FindAll<Merita::AchievementDataObject>()) == met; });
+        for (const Placed& placed : placements) {
+            Screen::SetSize(placed.screen);
+            Step(0.05);
+            const std::string where = name + " on " + std::to_string(placed.screen.x);
+            EXPECT_NEAR(stack.Scale().x, placed.scale, 1e-4f) << where;
+            EXPECT_EQ(stack.size.x, placed.width) << where;
+            const Rect lowest = PixelsOf(*stack.ChildList().front());
+            for (const auto& [shown, expected] :
+                 {std::pair{lowest.min, placed.lowest.min}, {lowest.max, placed.lowest.max}}) {
+                EXPECT_NEAR(shown.x, expected.x, kPixel) << where;
+                EXPECT_NEAR(shown.y, expected.y, kPixel) << where;
+            }
+        }
+    }
+}
+
+TEST_F(LevelLooks, TheWordsOfTheCardsOfEnemiesMetAreOfOneSizeAndNoSmallerThanTheHudsSmallest) {
+    const Typeface typeface(ShippedFiles::Locate().font);
+    // In pixels, as the words are laid out to fit their boxes: those of the HUD and those of the cards.
+    const auto sizes = [&typeface] {
+        std::pair<std::vector<float>, std::vector<float>> found;
+        for (const Screen::Entry& entry : Screen::Arrange()) {
+            const auto* label = dynamic_cast<const Label*>(entry.visual);
+            if (!label || !entry.placement.onCanvas || label->Text().empty()) continue;
+            const TextStyle& style = label->style;
+            const float pixels = typeface
+                                     .Lay({label->Text(), label->Owner().Size(), style.size, style.align,
+                                           style.wrap, style.rich})
+                                     .fontSize *
+                                 entry.placement.toScreen.xAxis.Length();
+            const std::string& root = RootOf(label->Owner()).name;
+            if (root == "HUD") found.first.push_back(pixels);
+            if (root == "Achievements") found.second.push_back(pixels);
+        }
+        return found;
+    };
+    for (const auto& [name, met] : {std::pair{"level_11", 1}, std::pair{"level_71", 3}}) {
+        drive.Play(name);
+        WaitUntil("the cards",
+                  [met = met] { return std::ssize(FindAll<Merita::AchievementDataObject>()) == met; });
+        for (const std::string& language : Localization::Languages()) {
+            Localization::SetLanguage(language);
+            for (const Vec2 screen :
+                 {Vec2{1024, 768}, Vec2{1440, 1080}, Vec2{1920, 1080}, Vec2{2520, 1080}}) {
+                Screen::SetSize(screen);
+                Step(0.05);
+                const auto [hud, cards] = sizes();
+                const std::string where =
+                    std::string(name) + " in " + language + " on " + std::to_string(screen.x);
+                ASSERT_FALSE(hud.empty()) << where;
+                // A title and a bar's count on each.
+                ASSERT_EQ(std::ssize(cards), 2 * met) << where;
+                EXPECT_GE(std::ranges::min(cards), std::ranges::min(hud) - 0.01f) << where;
+                EXPECT_NEAR(std::ranges::min(cards), std::ranges::max(cards), 0.01f) << where;
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "meta/achievements/achievement_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/tween.h"
 
@@ -18,7 +19,14 @@ void AchievementDataObject::Describe(const ProgressAchievement& achievement) {
     icon->picture = achievement.GetUnlockedIcon();
     rewardText->SetNumber(achievement.GetCoin());
     if (rewardText2) rewardText2->SetNumber(achievement.GetCoin());
-    if (coins) coins->SetActive(achievement.GetCoin() > 0);
+    if (!coins) return;
+    const bool pays = achievement.GetCoin() > 0;
+    coins->SetActive(pays);
+    if (words && !pays) {
+        const float room = std::exchange(rewardRoom, 0.0f);
+        words->size.x += room;
+        words->SetLocalPosition(words->LocalPosition() + Vec2{room / 2, 0});
+    }
 }
 
 void AchievementDataObject::UpdateLineProcess(int number, int total) {

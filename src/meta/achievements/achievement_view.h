@@ -20,8 +20,11 @@ public:
     Ref<Label> rewardText;
     Ref<Image> processBarFill;
     Ref<Label> processbarText;
-    // The popup's coin and amount, which show only for a reward of some coins.
+    // The popup's coin and amount, which show only for a reward of some coins, and the box of its title and
+    // bar, which takes the room that they leave at its right, `rewardRoom`, when they do not show.
     Ref<Object> coins;
+    Ref<Object> words;
+    float rewardRoom = 0;
 
     // Only rows have the rest. The backgrounds and the right ends, while it cannot be claimed and while it
     // can.

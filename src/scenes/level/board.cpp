@@ -1,8 +1,12 @@
 #include "scenes/level/board.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
 
+#include "engine/render/canvas.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/time.h"
 #include "play/rules/layers.h"
 #include "scenes/level/board_layout.h"
 
@@ -17,14 +21,15 @@ constexpr Vec2 kColliderInset{0.1f, 0.1f};
 // How far the blocked land reaches: farther than anything hops or probes from inside.
 constexpr float kOutsideDepth = 4;
 
-// In pixels: the box of the object and of all below it that is drawn, shown or not.
-std::optional<Rect> DrawnBox(const Object& object) {
+// In pixels: the box of the object and of all below it that is drawn, shown or not. The map of its canvas or
+// of the world to pixels, and its own ToWorld(), come down from its parent, so that none of the objects
+// below looks up through all of its parents again.
+std::optional<Rect> DrawnBox(const Object& object, const Affine& space, const Affine& toWorld) {
     std::optional<Rect> box;
-    if (object.Get<Visual>()) {
-        box = (Screen::SpaceOf(object) * object.ToWorld()).Apply(Rect::Around({}, object.Size()));
-    }
+    if (object.Get<Visual>()) box = (space * toWorld).Apply(Rect::Around({}, object.Size()));
     for (const auto& child : object.ChildList()) {
-        const std::optional<Rect> inner = DrawnBox(*child);
+        const std::optional<Rect> inner = DrawnBox(
+            *child, child->Get<Canvas>() ? Screen::SpaceOf(*child) : space, toWorld * child->ToParent());
         if (!inner) continue;
         box = box ? Rect{{std::min(box->min.x, inner->min.x), std::min(box->min.y, inner->min.y)},
                          {std::max(box->max.x, inner->max.x), std::max(box->max.y, inner->max.y)}}
@@ -33,14 +38,38 @@ std::optional<Rect> DrawnBox(const Object& object) {
     return box;
 }
 
+// The boxes of the HUD that the board's scenery keeps clear of. Every row of the board asks for them as it is
+// drawn, so they are found once a frame, and again only for a screen of another size.
+class HudShade final : public Component {
+public:
+    const std::vector<Rect>& Boxes() const {
+        const std::pair now{Time::Frame(), Screen::Size()};
+        if (foundFor != now) {
+            foundFor = now;
+            boxes = HudBoxes(marks);
+        }
+        return boxes;
+    }
+
+private:
+    // The HUD is built after the board.
+    void Start() override { marks = FindHudMarks(); }
+
+    std::vector<Ref<Object>> marks;
+    mutable std::optional<std::pair<std::uint64_t, Vec2>> foundFor;
+    mutable std::vector<Rect> boxes;
+};
+
 // Draws many pieces for the cost of one object.
 class PieceRenderer final : public Renderer {
 public:
     // The pieces are placed from the board's corner, and the owner at `origin` from it.
-    PieceRenderer(std::vector<BoardPiece> pieces, Vec2 origin) : pieces(std::move(pieces)), origin(origin) {}
+    PieceRenderer(std::vector<BoardPiece> pieces, Vec2 origin, HudShade& shade)
+        : pieces(std::move(pieces)), origin(origin), shade(shade) {}
 
     void Draw(const Brush& brush) const override {
-        const std::vector<Rect> hud = HudBoxes(marks);
+        static const std::vector<Rect> kNone;
+        const std::vector<Rect>& hud = shade ? shade->Boxes() : kNone;
         for (const BoardPiece& piece : pieces) {
             const Affine local{{BoardPiece::kPixel, 0}, {0, BoardPiece::kPixel}, piece.centre - origin};
             if (!brush.Shows(Rect::Around({}, BoardPiece::kLargest), local)) continue;
@@ -50,9 +79,6 @@ public:
     }
 
 private:
-    // The HUD is built after the board.
-    void Start() override { marks = FindHudMarks(); }
-
     static bool IsUnder(const Affine& toScreen, const std::vector<Rect>& hud) {
         const Rect box = toScreen.Apply(Rect::Around({}, BoardPiece::kLargestScenery));
         return std::ranges::any_of(hud, [box](Rect above) { return above.Overlaps(box); });
@@ -60,7 +86,7 @@ private:
 
     std::vector<BoardPiece> pieces;
     Vec2 origin;
-    std::vector<Ref<Object>> marks;
+    Ref<HudShade> shade;
 };
 
 void Block(Object& walls, Rect area) {
@@ -104,7 +130,8 @@ std::vector<Rect> HudBoxes(const std::vector<Ref<Object>>& marks) {
     std::vector<Rect> boxes;
     for (const Ref<Object>& mark : marks) {
         if (!mark || !mark->IsActiveInHierarchy()) continue;
-        if (const std::optional<Rect> box = DrawnBox(*mark)) boxes.push_back(*box);
+        if (const std::optional<Rect> box = DrawnBox(*mark, Screen::SpaceOf(*mark), mark->ToWorld()))
+            boxes.push_back(*box);
     }
     return boxes;
 }
@@ -121,12 +148,13 @@ Object& BuildBoard(const LevelData& level) {
 Object& BuildBoardPictures(const LevelData& level) {
     BoardLayout layout(level);
     Object& board = Object::Create("Board");
-    board.Add<PieceRenderer>(std::move(layout.ground), Vec2{}).sortingOrder = Order::kGround;
+    HudShade& shade = board.Add<HudShade>();
+    board.Add<PieceRenderer>(std::move(layout.ground), Vec2{}, shade).sortingOrder = Order::kGround;
 
     int row = 0;
     for (std::vector<BoardPiece>& pieces : layout.rows) {
         const Vec2 origin = CellCentre(0, row++);
-        auto& renderer = board.AddChild("Row", origin).Add<PieceRenderer>(std::move(pieces), origin);
+        auto& renderer = board.AddChild("Row", origin).Add<PieceRenderer>(std::move(pieces), origin, shade);
         renderer.sortingOrder = Order::kActor;
         renderer.sortBias = kWallSortBias;
     }

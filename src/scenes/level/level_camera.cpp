@@ -1,7 +1,11 @@
 #include "scenes/level/level_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/canvas.h"
 #include "engine/render/screen.h"
+#include "engine/ui/label.h"
 #include "meta/achievements/achievements_control.h"
 #include "scenes/level/board.h"
 
@@ -60,10 +64,29 @@ void MazeFraming::Frame() {
     controller->offset = controller->bounds->Centre() - maze.Centre();
 }
 
+// In pixels: the smallest text of the marked objects that are active, by the size that its style asks for; 0
+// when they show none.
+float SmallestText(const std::vector<Ref<Object>>& marks) {
+    std::optional<float> smallest;
+    const auto visit = [&smallest](const auto& self, const Object& object) -> void {
+        if (!object.IsActive()) return;
+        if (const auto* label = object.Get<Label>(); label && !label->Text().empty()) {
+            const float pixels =
+                label->style.size * (Screen::SpaceOf(object) * object.ToWorld()).xAxis.Length();
+            smallest = std::min(smallest.value_or(pixels), pixels);
+        }
+        for (const auto& child : object.ChildList()) self(self, *child);
+    };
+    for (const Ref<Object>& mark : marks) {
+        if (mark && mark->IsActiveInHierarchy()) visit(visit, *mark);
+    }
+    return smallest.value_or(0);
+}
+
 // Moves the cards of unlocked achievements, while a level is played, to where they hide neither the maze nor
-// the HUD: as large as they may be there, narrower if need be, and as near as can be to the middle of the
-// bottom edge, where the rest of the game shows them. They go back when the level ends, or when there is no
-// such room.
+// the HUD: as large as they may be there, narrower if need be, with their words as large as the HUD's
+// smallest text unless no such room is left, and as near as can be to the middle of the bottom edge, where
+// the rest of the game shows them. They go back when the level ends, or when there is no such room.
 class NoticeSpot final : public Component {
 public:
     explicit NoticeSpot(Rect maze) : maze(maze) {}
@@ -73,7 +96,7 @@ private:
     static constexpr float kMargin = 8;
     static constexpr float kSmallestScale = 0.55f;
     static constexpr float kScaleStep = 0.05f;
-    static constexpr float kNarrowest = 400;
+    static constexpr float kNarrowest = 280;
     static constexpr float kWidthStep = 40;
     // In pixels.
     static constexpr float kSearchStep = 16;
@@ -81,7 +104,8 @@ private:
     void Start() override;
     void LateUpdate() override;
     void OnDisable() override { GoBack(); }
-    void Place(Vec2 card, std::vector<Rect> taken);
+    // Of cards of that size in their units, whose words are of that size.
+    void Place(Vec2 card, float words, std::vector<Rect> taken);
     void FitCards();
     std::optional<Vec2> FreeSpot(Vec2 card, const std::vector<Rect>& taken) const;
     void GoBack();
@@ -124,10 +148,17 @@ void NoticeSpot::LateUpdate() {
     }
     // Cards that come together stand on each other, and all of them must keep clear.
     const float stacked = grid->Get<Merita::RowLayout>()->Extent().y;
-    PlacedFor now{Screen::Size(), stacked, HudBoxes(marks)};
+    // A part of the HUD may move by a fraction of a pixel in every frame, as the arrow under the fruit bobs:
+    // the cards keep clear of whole pixels, and are placed again only when the HUD takes or leaves one.
+    std::vector<Rect> hud = HudBoxes(marks);
+    for (Rect& box : hud)
+        box = {{std::floor(box.min.x), std::floor(box.min.y)}, {std::ceil(box.max.x), std::ceil(box.max.y)}};
+    PlacedFor now{Screen::Size(), stacked, std::move(hud)};
     if (placedFor != now) {
         placedFor = std::move(now);
-        Place({(*shown)->Size().x, stacked}, placedFor->hud);
+        const auto* view = (*shown)->Get<Merita::AchievementDataObject>();
+        Place({(*shown)->Size().x, stacked}, view && view->header ? view->header->style.size : 0,
+              placedFor->hud);
     }
     FitCards();
 }
@@ -138,13 +169,16 @@ void NoticeSpot::FitCards() {
     for (const auto& card : grid->ChildList()) card->size.x = *width;
 }
 
-void NoticeSpot::Place(Vec2 card, std::vector<Rect> taken) {
+void NoticeSpot::Place(Vec2 card, float words, std::vector<Rect> taken) {
     const Camera* camera = Camera::Main();
     if (!camera) return GoBack();
     taken.push_back(camera->ToScreen().Apply(maze));
     const float pixelsPerUnit = Screen::SpaceOf(*grid).xAxis.x;
     if (!width) cardWidth = card.x;
-    for (float scale = homeScale.x; scale >= kSmallestScale; scale -= kScaleStep) {
+    // Their words are no smaller than the HUD's smallest: the cards grow to that where need be, and become
+    // narrower first. Only where no card that narrow has room do they, and their words, shrink.
+    const float legible = words > 0 ? SmallestText(marks) / (words * pixelsPerUnit) : 0;
+    for (float scale = std::max(homeScale.x, legible); scale >= kSmallestScale; scale -= kScaleStep) {
         for (float narrower = cardWidth; narrower >= kNarrowest; narrower -= kWidthStep) {
             const Vec2 pixels = (Vec2{narrower, card.y} * scale + Vec2{kMargin, kMargin} * 2) * pixelsPerUnit;
             const std::optional<Vec2> foot = FreeSpot(pixels, taken);
@@ -158,16 +192,55 @@ void NoticeSpot::Place(Vec2 card, std::vector<Rect> taken) {
     GoBack();
 }
 
-// The middle of the lower edge of the free box of that size nearest to the middle of the screen's.
+// The middle of the lower edge of the free box of that size nearest to the middle of the screen's, among
+// those whose lower edges lie on a grid of kSearchStep pixels. A taken box blocks one run of the grid's
+// columns in every row that it reaches, so a row is searched run by run: of the columns that are free between
+// two runs, only the one or two nearest to the middle can be nearest, and of those the first that is nearest
+// wins, as it would spot by spot.
 std::optional<Vec2> NoticeSpot::FreeSpot(Vec2 card, const std::vector<Rect>& taken) const {
     const Vec2 screen = Screen::Size();
     const Vec2 preferred{screen.x / 2, screen.y};
+    std::vector<float> columns;
+    for (float x = card.x / 2; x <= screen.x - card.x / 2; x += kSearchStep) columns.push_back(x);
+    // A taken box, and the columns [first, last) where a card overlaps it in the rows that it reaches.
+    struct Blocking {
+        Rect taken;
+        std::ptrdiff_t first;
+        std::ptrdiff_t last;
+    };
+    std::vector<Blocking> blocking;
+    for (const Rect& other : taken) {
+        const auto first =
+            std::ranges::partition_point(columns, [&](float x) { return !(other.min.x < x + card.x / 2); });
+        const auto last =
+            std::ranges::partition_point(columns, [&](float x) { return x - card.x / 2 < other.max.x; });
+        if (first < last) blocking.push_back({other, first - columns.begin(), last - columns.begin()});
+    }
+
     std::optional<Vec2> best;
+    const auto consider = [&](Vec2 spot) {
+        if (!best || Distance(spot, preferred) < Distance(*best, preferred)) best = spot;
+    };
+    const auto middle =
+        std::ranges::partition_point(columns, [&](float x) { return x < preferred.x; }) - columns.begin();
+    std::vector<std::pair<std::ptrdiff_t, std::ptrdiff_t>> blocked;
     for (float y = card.y; y <= screen.y; y += kSearchStep) {
-        for (float x = card.x / 2; x <= screen.x - card.x / 2; x += kSearchStep) {
-            const Rect box{{x - card.x / 2, y - card.y}, {x + card.x / 2, y}};
-            if (std::ranges::any_of(taken, [box](Rect other) { return other.Overlaps(box); })) continue;
-            if (!best || Distance({x, y}, preferred) < Distance(*best, preferred)) best = Vec2{x, y};
+        blocked.clear();
+        for (const Blocking& taker : blocking) {
+            if (taker.taken.min.y < y && y - card.y < taker.taken.max.y)
+                blocked.emplace_back(taker.first, taker.last);
+        }
+        std::ranges::sort(blocked);
+        blocked.emplace_back(std::ssize(columns), std::ssize(columns));
+        std::ptrdiff_t free = 0;
+        for (const auto& [first, last] : blocked) {
+            if (free < first) {
+                // The free columns [free, first): the last left of the middle and the first right of it.
+                const std::ptrdiff_t right = std::clamp(middle, free, first);
+                if (right > free) consider({columns[right - 1], y});
+                if (right < first) consider({columns[right], y});
+            }
+            free = std::max(free, last);
         }
     }
     return best;
