@@ -58,6 +58,17 @@ protected:
 
     // Something that the game saves at once.
     void Earn() { GameData::Diamond.Set(GameData::Diamond() + 1); }
+
+    // At home, the folder goes, and the next save makes it again and tells the player so.
+    void RemoveTheFolderInPlay() {
+        GameData::IsTutorial.Set(true);
+        WaitForScene("Menu");
+        Step(1);
+        std::filesystem::remove_all(folder.Path());
+        Earn();
+        WaitForText("The game's folder was gone");
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("made again")));
+    }
 };
 
 class AtAHomeWithADamagedSave : public MachineFaultsAtHome {
@@ -92,25 +103,13 @@ TEST_F(MachineFaultsAtHome, ThePlayerHearsOfAFullDiskOnceAndAgainWhenSavingWorks
 }
 
 TEST_F(MachineFaultsAtHome, TheDataFolderRemovedInPlayIsMadeAgainAndThePlayerHears) {
-    GameData::IsTutorial.Set(true);
-    WaitForScene("Menu");
-    Step(1);
-    std::filesystem::remove_all(folder.Path());
-    Earn();
-    WaitForText("The game's folder was gone");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("made again")));
+    RemoveTheFolderInPlay();
     EXPECT_TRUE(std::filesystem::exists(folder / "store.sqlite"));
 }
 
 // A second game is refused in the folder made again, as in the one that was removed.
 TEST_F(MachineFaultsAtHome, TheDataFolderMadeAgainIsStillThisGamesAlone) {
-    GameData::IsTutorial.Set(true);
-    WaitForScene("Menu");
-    Step(1);
-    std::filesystem::remove_all(folder.Path());
-    Earn();
-    WaitForText("The game's folder was gone");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("made again")));
+    RemoveTheFolderInPlay();
     EXPECT_THAT([this] { const DataFolder second(folder.Path()); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("another Frostrow is using")));
 }
