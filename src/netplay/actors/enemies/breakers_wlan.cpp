@@ -213,13 +213,8 @@ void Enemy11WLan::Update() {
 }
 
 void Enemy11WLan::SetMove() {
-    if (!IsStanding()) return SetDirectiomAstar();
-    if (action != ActionEnemy::move) return;
-    if (Probe(Marker(), whatStopsMovement)) {
-        DestoyIce();
-    } else {
-        FindIce();
-    }
+    StepAsBreaker(
+        *this, [this] { DestoyIce(); }, [this] { FindIce(); });
 }
 
 void Enemy11WLan::FindIce() {

@@ -76,16 +76,9 @@ private:
 };
 
 // The fire tile. Each copy goes by the ice of its own device, and asks the server for its animations.
-class Fire1WLan final : public EnemyBaseWLan {
+class Fire1WLan final : public FireTile<EnemyBaseWLan> {
 private:
     void SetAnimation(const std::string& name, Loop loop, float time) override;
-    // It has no start to return to at a revive.
-    void OnEnable() override {}
-    void Start() override { flame.Light(); }
-    void OnTriggerEnter(Collider& other) override { flame.OnTriggerEnter(other); }
-    void OnTriggerExit(Collider& other) override { flame.OnTriggerExit(other); }
-
-    Flame flame{*this};
 };
 
 }  // namespace frostrow::WLanKorvel

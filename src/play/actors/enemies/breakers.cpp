@@ -27,13 +27,8 @@ void AimingBreaker::Update() {
 }
 
 void AimingBreaker::SetMove() {
-    if (!IsStanding()) return SetDirectiomAstar();
-    if (action != ActionEnemy::move) return;
-    if (Probe(Marker(), whatStopsMovement)) {
-        DestoyIce();
-    } else {
-        FindIce();
-    }
+    StepAsBreaker(
+        *this, [this] { DestoyIce(); }, [this] { FindIce(); });
 }
 
 void AimingBreaker::FindIce() { TurnToIce(*this, wall); }

@@ -62,15 +62,6 @@ private:
 };
 
 // The fire tile.
-class Fire1 final : public EnemyBase {
-private:
-    // It has no start to return to at a revive.
-    void OnEnable() override {}
-    void Start() override { flame.Light(); }
-    void OnTriggerEnter(Collider& other) override { flame.OnTriggerEnter(other); }
-    void OnTriggerExit(Collider& other) override { flame.OnTriggerExit(other); }
-
-    Flame flame{*this};
-};
+class Fire1 final : public FireTile<EnemyBase> {};
 
 }  // namespace frostrow::Tundrel

@@ -21,4 +21,18 @@ private:
     bool canFire = true;
 };
 
+// A fire tile of either level engine, on that engine's enemy component: it lights at its start, and its
+// flame hears its contacts.
+template <class Enemy>
+class FireTile : public Enemy {
+private:
+    // It has no start to return to at a revive.
+    void OnEnable() override {}
+    void Start() override { flame.Light(); }
+    void OnTriggerEnter(Collider& other) override { flame.OnTriggerEnter(other); }
+    void OnTriggerExit(Collider& other) override { flame.OnTriggerExit(other); }
+
+    Flame flame{*this};
+};
+
 }  // namespace frostrow

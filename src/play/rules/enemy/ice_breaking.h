@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "play/rules/enemy/enemy_core.h"
+#include "play/rules/layers.h"
 
 // What the three breakers share. For them `whatStopsMovement` holds the ice alone.
 namespace frostrow {
@@ -16,6 +17,19 @@ bool IsBesideWall(Vec2 cell, LayerMask wall);
 // Turns a standing enemy to one of the blocks beside it, each as likely, and answers that side's step value.
 // With no block but a wall there, the enemy wanders off.
 int TurnToIce(EnemyCore& enemy, LayerMask wall);
+
+// A breaker's frame: it walks its plan until it stands; standing, and free to act, it breaks the block on its
+// marker, or else turns to one beside it. How it breaks and turns is its own.
+template <class Break, class Seek>
+void StepAsBreaker(EnemyCore& breaker, Break breakIce, Seek seekIce) {
+    if (!breaker.IsStanding()) return breaker.SetDirectiomAstar();
+    if (breaker.action != ActionEnemy::move) return;
+    if (Probe(breaker.Marker(), breaker.whatStopsMovement)) {
+        breakIce();
+    } else {
+        seekIce();
+    }
+}
 
 // Shatters the block on that cell, with its sound. Anything else there is left alone.
 void ShatterIceAt(Vec2 cell, LayerMask ice);
