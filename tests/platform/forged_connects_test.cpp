@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -47,12 +48,13 @@ protected:
 
     Endpoint HostEndpoint() const { return {LossyLan::Address(kHost), host->ServerUri().value().port}; }
 
-    // Half a frame passes between the host's poll and the guest's, as between two devices.
+    // Half a frame passes between the host's poll and the guest's, as between two devices. A slow guest
+    // polls only in every `guestFrames`th frame.
     void Frame() {
         host->Poll();
         while (const auto event = host->Receive()) hostHeard.push_back(event->kind);
         std::this_thread::sleep_for(kFrame / 2);
-        if (guest) {
+        if (guest && ++frames % guestFrames == 0) {
             guest->Poll();
             while (const auto event = guest->Receive()) guestHeard.push_back(event->kind);
         }
@@ -76,6 +78,8 @@ protected:
     std::optional<EnetTransport> guest;
     std::vector<Kind> hostHeard;
     std::vector<Kind> guestHeard;
+    int frames = 0;
+    int guestFrames = 1;
 };
 
 TEST_F(ForgedConnectsTest, AGuestJoinsAtOnceWhileConnectsThatAreNeverFinishedKeepArriving) {
@@ -84,22 +88,34 @@ TEST_F(ForgedConnectsTest, AGuestJoinsAtOnceWhileConnectsThatAreNeverFinishedKee
         int forgerSide;
         int burst;
         int streamPer10Ms;
+        int guestFrames = 1;
+        // Each sends the burst and the stream from a socket of its own.
+        int sockets = 1;
     };
     for (const Case& test : {
              Case{"four requests", kGuest, 4, 0},
              Case{"a flood of 100000 requests", kGuest, 100000, 0},
              Case{"a trickle from the guest's own address", kGuest, 100, 1},
+             // 20 requests come in each of its frames, more than there are places.
+             Case{"a trickle from the guest's own address to a slow guest", kGuest, 100, 1, 12},
              Case{"a flood from another address", kHost, 1000, 50},
+             Case{"a trickle from many sockets of another address to a slow guest", kHost, 1, 1, 12, 32},
          }) {
         SCOPED_TRACE(test.what);
         guest.reset();
         hostHeard.clear();
         guestHeard.clear();
+        guestFrames = test.guestFrames;
         Listen();
-        Forger forger(lan->Namespace(test.forgerSide), HostEndpoint());
-        forger.Burst(test.burst);
+        std::vector<std::unique_ptr<Forger>> forgers;
+        for (int socket = 0; socket < test.sockets; ++socket) {
+            forgers.push_back(std::make_unique<Forger>(lan->Namespace(test.forgerSide), HostEndpoint()));
+            forgers.back()->Burst(test.burst);
+        }
         for (int frame = 0; frame < 10; ++frame) Frame();
-        if (test.streamPer10Ms > 0) forger.Stream(test.streamPer10Ms);
+        if (test.streamPer10Ms > 0) {
+            for (auto& forger : forgers) forger->Stream(test.streamPer10Ms);
+        }
 
         EXPECT_LT(Join(), kPatience);
         for (int frame = 0; frame < 5; ++frame) Frame();

@@ -81,27 +81,30 @@ std::optional<ENetProtocolConnect> ConnectIn(const ENetHost& host) {
 }
 
 // Runs on each datagram before ENet reads it. A request to join that finds every place taken gets the place
-// of the oldest half-made connection from its own address, or else of the oldest of all. A device that sends
-// requests in a stream and never finishes them then pushes out only its own, and a guest's handshake, a
-// round trip, is done long before the requests of others could push it out.
+// of the oldest half-made connection from its own socket, or else from its own device, or else of the oldest
+// of all. A program that sends requests in a stream and never finishes them then pushes out only its own,
+// even from the guest's own device, and a guest's handshake, a round trip, is done long before the requests
+// of others could push it out.
 int ENET_CALLBACK MakeRoom(ENetHost* host, ENetEvent* /*event*/) {
     const std::optional<ENetProtocolConnect> connect = ConnectIn(*host);
     if (!connect) return 0;
     Survey(*host, Clock::now());
 
     const ENetAddress& from = host->receivedAddress;
+    // How near a place is to the request: 2 for its socket, 1 for its device.
+    const auto nearness = [&](const ENetPeer& peer) {
+        if (peer.address.host != from.host) return 0;
+        return peer.address.port == from.port ? 2 : 1;
+    };
     ENetPeer* oldest = nullptr;
-    bool oldestIsOwn = false;
     for (ENetPeer& peer : std::span(host->peers, host->peerCount)) {
         if (peer.state == ENET_PEER_STATE_DISCONNECTED) return 0;
-        const bool own = peer.address.host == from.host;
         // A request sent again, which ENet ignores.
-        if (own && peer.address.port == from.port && peer.connectID == connect->connectID) return 0;
+        if (nearness(peer) == 2 && peer.connectID == connect->connectID) return 0;
         if (!HalfMade(peer)) continue;
-        if (!oldest || (own && !oldestIsOwn) ||
-            (own == oldestIsOwn && *HandshakeOf(peer).since < *HandshakeOf(*oldest).since)) {
+        if (!oldest || nearness(peer) > nearness(*oldest) ||
+            (nearness(peer) == nearness(*oldest) && *HandshakeOf(peer).since < *HandshakeOf(*oldest).since)) {
             oldest = &peer;
-            oldestIsOwn = own;
         }
     }
     if (oldest) {
