@@ -1,3 +1,4 @@
+#include <array>
 #include <optional>
 #include <regex>
 #include <tuple>
@@ -157,27 +158,29 @@ TEST_F(LevelLooks, TheCardsOfEnemiesMetInALevelOfferNoCoinsAndHideNeitherTheMaze
 // Where the cards of enemies met stand, as they stood while the free spot was searched for spot by spot in
 // every frame: the scale and width of the stack, and the pixels of its lowest card.
 TEST_F(LevelLooks, TheCardsOfEnemiesMetStandInTheFreeSpotNearestToTheMiddleOfTheBottomEdge) {
+    // The same five screens for each level, from 4:3 to 21:9; on each the stack has the scale that makes its
+    // words as large as the HUD's smallest.
+    const std::array<Vec2, 5> screens{{{1440, 1080}, {1728, 1080}, {1920, 1080}, {2160, 1080}, {2520, 1080}}};
+    constexpr float kScale = 1.088f;
     struct Placed {
-        Vec2 screen;
-        float scale;
         float width;
         Rect lowest;
     };
-    const std::vector<std::tuple<std::string, int, std::vector<Placed>>> levels{
+    const std::vector<std::tuple<std::string, int, std::array<Placed, 5>>> levels{
         {"level_11",
          1,
-         {{{1440, 1080}, 1.088f, 640, {{454, 970.896f}, {976.24f, 1062.288f}}},
-          {{1728, 1080}, 1.088f, 280, {{7.2f, 621.075f}, {281.376f, 730.746f}}},
-          {{1920, 1080}, 1.088f, 280, {{24, 558.528f}, {328.64f, 680.384f}}},
-          {{2160, 1080}, 1.088f, 400, {{8, 558.528f}, {443.2f, 680.384f}}},
-          {{2520, 1080}, 1.088f, 560, {{8, 558.528f}, {617.28f, 680.384f}}}}},
+         {{{640, {{454, 970.896f}, {976.24f, 1062.288f}}},
+           {280, {{7.2f, 621.075f}, {281.376f, 730.746f}}},
+           {280, {{24, 558.528f}, {328.64f, 680.384f}}},
+           {400, {{8, 558.528f}, {443.2f, 680.384f}}},
+           {560, {{8, 558.528f}, {617.28f, 680.384f}}}}}},
         {"level_71",
          3,
-         {{{1440, 1080}, 1.088f, 280, {{6, 699.472f}, {234.48f, 790.864f}}},
-          {{1728, 1080}, 1.088f, 280, {{7.2f, 612.166f}, {281.376f, 721.837f}}},
-          {{1920, 1080}, 1.088f, 280, {{8, 559.296f}, {312.64f, 681.152f}}},
-          {{2160, 1080}, 1.088f, 320, {{40, 559.296f}, {388.16f, 681.152f}}},
-          {{2520, 1080}, 1.088f, 480, {{40, 559.296f}, {562.24f, 681.152f}}}}},
+         {{{280, {{6, 699.472f}, {234.48f, 790.864f}}},
+           {280, {{7.2f, 612.166f}, {281.376f, 721.837f}}},
+           {280, {{8, 559.296f}, {312.64f, 681.152f}}},
+           {320, {{40, 559.296f}, {388.16f, 681.152f}}},
+           {480, {{40, 559.296f}, {562.24f, 681.152f}}}}}},
     };
     constexpr float kPixel = 0.01f;
     for (const auto& [name, met, placements] : levels) {
@@ -185,11 +188,12 @@ TEST_F(LevelLooks, TheCardsOfEnemiesMetStandInTheFreeSpotNearestToTheMiddleOfThe
         const Object& stack = *Merita::AchievementsControl::Instance().achievementsGrid;
         WaitUntil("the cards",
                   [met = met] { return std::ssize(FindAll<Merita::AchievementDataObject>()) == met; });
-        for (const Placed& placed : placements) {
-            Screen::SetSize(placed.screen);
+        for (std::size_t at = 0; at < screens.size(); ++at) {
+            const Placed& placed = placements[at];
+            Screen::SetSize(screens[at]);
             Step(0.05);
-            const std::string where = name + " on " + std::to_string(placed.screen.x);
-            EXPECT_NEAR(stack.Scale().x, placed.scale, 1e-4f) << where;
+            const std::string where = name + " on " + std::to_string(screens[at].x);
+            EXPECT_NEAR(stack.Scale().x, kScale, 1e-4f) << where;
             EXPECT_EQ(stack.size.x, placed.width) << where;
             const Rect lowest = PixelsOf(*stack.ChildList().front());
             for (const auto& [shown, expected] :
