@@ -73,6 +73,8 @@ public:
     std::size_t RasterisedCount() const { return rasterised; }
     // How many sprites a frame has waited for: made on the painter's thread, or still being made elsewhere.
     std::size_t WaitedCount() const { return waited; }
+    // How many sprites are being made on other threads, or are made and not taken in yet.
+    std::size_t UnderWayCount() const { return running; }
 
 private:
     struct Kept {

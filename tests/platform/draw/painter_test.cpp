@@ -249,6 +249,13 @@ TEST_F(PainterTest, MakesAheadOneOfEachNearSizeOfWhatIsForeseen) {
         ahead.ahead.push_back(Centred({"halves", {20, 20}}, 0, {scale, scale}));
     screen->Paint(ahead, Painter::Mode::Moving);
     EXPECT_EQ(screen->Sprites().RasterisedCount(), 2u);
+    // What is foreseen shows a few frames later, when it has been made and taken in, however busy the
+    // machine is.
+    for (int frame = 0; frame < 5000 && screen->Sprites().UnderWayCount() > 0; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        screen->Paint({}, Painter::Mode::Moving);
+    }
+    ASSERT_EQ(screen->Sprites().UnderWayCount(), 0u);
 
     for (const float scale : {1.0f, 2.9f, 1.05f}) {
         const DrawList list{{}, {Centred({"halves", {20, 20}}, 0, {scale, scale})}};
