@@ -176,10 +176,16 @@ TEST_F(SqliteStoreTest, MakesItsFolderAgainWithAllThatItHoldsWhenTheFolderIsRemo
     EXPECT_THAT(complaints, ElementsAre(HasSubstr("made again")));
 }
 
+// The folder and its files, since the owner of a file may still write it in a folder that is read-only.
+void MakeReadOnly(const fs::path& folder) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        fs::permissions(entry.path(), fs::perms(0444));
+    fs::permissions(folder, fs::perms(0555));
+}
+
 TEST_F(SqliteStoreTest, InAReadOnlyFolderStillReadsWhatWasSaved) {
     SaveCoins(5);
-    fs::permissions(file, fs::perms(0444));
-    fs::permissions(folder.Path(), fs::perms(0555));
+    MakeReadOnly(folder.Path());
     // Permissions do not hold for root.
     constexpr uid_t kNobody = 65534;
     const uid_t user = geteuid();
@@ -233,7 +239,7 @@ TEST_F(SqliteStoreTest, InAFolderMadeReadOnlyAfterAKillShowsTheLastProgressAndWr
     }
     ASSERT_TRUE(fs::exists(file.string() + "-wal"));
     const auto before = ContentsOf(folder.Path());
-    fs::permissions(folder.Path(), fs::perms(0555));
+    MakeReadOnly(folder.Path());
     int coins = 0;
     {
         const AsNobody nobody;
