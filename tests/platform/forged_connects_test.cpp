@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -34,7 +33,7 @@ protected:
         try {
             lan.emplace(0);
         } catch (const NamespacesUnavailable& why) {
-            if (std::getenv("CI")) FAIL() << why.what();
+            if (NamespacesMustBeMade()) FAIL() << why.what();
             GTEST_SKIP() << why.what();
         }
     }

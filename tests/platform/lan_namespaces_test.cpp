@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -32,14 +31,14 @@ bool HasButton(const Json& state, const std::string& name) {
 
 // Two real games, each in a network namespace of its own, find each other by broadcast over a lossy link
 // and win a campaign level together, by the pages and keys alone. Without namespaces it cannot run, except
-// in CI, where it must.
+// in CI as root, where it must.
 class LanNamespacesTest : public testing::Test {
 protected:
     void SetUp() override {
         try {
             lan.emplace(kLossPercent);
         } catch (const NamespacesUnavailable& why) {
-            if (std::getenv("CI")) FAIL() << why.what();
+            if (NamespacesMustBeMade()) FAIL() << why.what();
             GTEST_SKIP() << why.what();
         }
         for (const std::string side : {"host", "guest"}) {

@@ -33,7 +33,10 @@ std::filesystem::path Beside(std::string_view program) {
 
 }  // namespace
 
+bool NamespacesMustBeMade() { return std::getenv("CI") && geteuid() == 0; }
+
 LossyLan::LossyLan(int lossPercent) {
+    if (geteuid() != 0) throw NamespacesUnavailable("network namespaces need root");
     const int pid = getpid();
     for (std::size_t side = 0; side < 2; ++side) {
         names[side] = fmt::format("frostrow-{}-{}", pid, side);

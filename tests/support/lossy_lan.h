@@ -18,6 +18,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// In CI as root, where a test that cannot make its namespaces fails. An ordinary user lacks the privilege, in
+// CI too, and such a test skips.
+bool NamespacesMustBeMade();
+
 // Two network namespaces of the test's own, joined by a pair of virtual Ethernet devices that drop a share
 // of what arrives on either side. Each side routes all, broadcasts too, to the other; nothing can leave
 // them. Destroying it deletes both, with the devices and rules in them.
